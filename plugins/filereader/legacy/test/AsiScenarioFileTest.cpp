@@ -9,12 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include "core/text/LineReader.h"
+#include "core/time/Angle.h"
 #include "core/time/TimeStamp.h"
 #include "pluginapi/PIServerFunctions.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/legacy/AsiScenarioFile.h"
 #include "plugins/filereader/legacy/TimeWindowSelection.h"
 #include "plugins/filereader/legacy/test/ImportFixture.h"
+#include "plugins/filereader/oth/OTHExpandedPosition.h"
 #include "plugins/filereader/readers/ProgressPrinter.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
@@ -459,6 +461,40 @@ TEST_F(AsiScenarioFileTest, ARangeCsvFileOfPositionsAloneIsRefusedForAnotherYear
     {"a PET file", "track.pet",
      "STD PET CSV\nLat,Long,Altitude,DVALTIME,oName,Geometry\n10,20,1000,10,Alpha,WGSLLA\n11,21,0,20,Alpha,WGSLLA\n",
      0, {}},
+  });
+}
+
+TEST_F(AsiScenarioFileTest, AnAsiOrOtgFileOfAnotherYearIsRefused)
+{
+  // Both date their times from a year of the file: the ASI file from its ReferenceYear line, the OTG file's expanded
+  // reports each from its own.
+  host_.initialized = true;
+  host_.referenceYear = 2020;
+  const auto asiFile = [](const std::string& year) {
+    return "Version 24\nRefLLA 33 -118 0\nCoordSystem LLA\nDegreeAngles 1\nReferenceYear " + year +
+           "\nPlatformID 7\nPlatformName 7 \"Boat\"\nPlatformData 7 \"10\" 33.1 -118.5 0 0 0 0\n"
+           "PlatformData 7 \"20\" 33.2 -118.4 0 0 0 0\n";
+  };
+  const auto otgFile = [](int year) {
+    std::string reports;
+    for (const double seconds : {86400.0, 90000.0})
+    {
+      OthLib::OTHExpandedPosition set;
+      set.setTime(seconds, year);
+      const double lla[3] = {12 * kelCore::DEG2RAD, 13 * kelCore::DEG2RAD, 0.0};
+      set.setPosition(lla);
+      reports += set.packToString();
+    }
+    return "MSGID/XCTC/GOLD/0042/MAR\nCTC/T001/A/F3/SHIP/F5/F6/F7/SC1/F9/F10/F\n" + reports + "ENDAT\n";
+  };
+  const std::vector<std::string> refusal{
+    "The Reference Year (2019) of the new file does not match the current Reference Year (2020)\n"
+    "Append operation aborted.\n"};
+  expectAppends({
+    {"an ASI file of 2019", "track.asi", asiFile("2019"), AsiScenarioFile::REFUSED, refusal},
+    {"an ASI file of 2020", "track.asi", asiFile("2020"), 0, {}},
+    {"an OTG file of 2019", "contacts.otg", otgFile(2019), AsiScenarioFile::REFUSED, refusal},
+    {"an OTG file of 2020", "contacts.otg", otgFile(2020), 0, {}},
   });
 }
 

@@ -165,6 +165,12 @@ TEST_F(LegacyReaderTest, AnArchiveIsReadInTheOrderOfItsFilesAsOneScenarioNamedAf
   ZipTest::writeZip(archive, {{"b.tle", elements}, {"a.tle", elements}});
   // The element sets are converted into scenario files next to where the reader runs.
   kelTest::ScopedWorkingDirectory inScratch(scratch_.path());
+  const auto scenarioNames = [this] {
+    std::vector<std::string> names;
+    for (const PITest::RecordedRequest& call : host_.callsOf(PI_SERVERFUNC_DATA_SCENARIOPROPS, 1))
+      names.push_back(call.strings.at(0));
+    return names;
+  };
   for (const bool append : {false, true})
   {
     SCOPED_TRACE(append ? "append" : "import");
@@ -181,11 +187,17 @@ TEST_F(LegacyReaderTest, AnArchiveIsReadInTheOrderOfItsFilesAsOneScenarioNamedAf
                                         "notify Loading Scenario Data...\n", "clock span", "end wait"}),
               calls());
     // Only an import names the scenario: after its first file, then after the archive.
-    std::vector<std::string> names;
-    for (const PITest::RecordedRequest& call : host_.callsOf(PI_SERVERFUNC_DATA_SCENARIOPROPS, 1))
-      names.push_back(call.strings.at(0));
-    EXPECT_EQ(append ? std::vector<std::string>{} : (std::vector<std::string>{folder + "a.tle", archive}), names);
+    EXPECT_EQ(append ? std::vector<std::string>{} : (std::vector<std::string>{folder + "a.tle", archive}),
+              scenarioNames());
   }
+  // An archive of one file is named after the archive too, once the file is read.
+  host_.clearRequests();
+  const std::string single = scratch_.file("one.zip");
+  ZipTest::writeZip(single, {{"a.tle", elements}});
+  reader_.setAppend(false, nullptr);
+  EXPECT_EQ(0, reader_.read(single));
+  const std::string folder = unzip_.lastFilenames().at(0).substr(0, unzip_.lastFilenames()[0].rfind('/') + 1);
+  EXPECT_EQ((std::vector<std::string>{folder + "a.tle", single}), scenarioNames());
 }
 
 

@@ -549,7 +549,6 @@ TEST_F(SelectorsTest, NoOperationTakesAnArgumentFromTheSlotOfAResult)
     {418, 9, 's', 0}, {423, 7, 's', 1}, {423, 8, 'i', 1}, {423, 9, 'd', 0},
     {423, 11, 'i', 1}, {429, 11, 'd', 0}, {435, 1, 'i', 1},
   };
-  size_t checked = 0;
   size_t resultSlots = 0;
   for (const auto& [code, selectors] : selectorsByCode())
   {
@@ -559,10 +558,10 @@ TEST_F(SelectorsTest, NoOperationTakesAnArgumentFromTheSlotOfAResult)
     {
       SCOPED_TRACE(std::to_string(code) + " selector " + std::to_string(selector) + " " + operation);
       const Outcome outcome = send(code, selector, true);
-      // A handler that refuses a number of its own slots (a kind or a count out of range) passes nothing on.
-      if (outcome.operations != std::vector<std::string>{operation})
-        continue;
-      ++checked;
+      // No handler checks the range of a slot but its selector's, so every one passes the distinct numbers on: one
+      // that refuses them read a number behind a check of its range from a slot other than its own, such as the slot
+      // of its result.
+      ASSERT_EQ(std::vector<std::string>{operation}, outcome.operations) << outcome.notice;
       std::vector<std::string> resultsRead;
       const auto written = [&](char list, size_t slot, const std::string& text, bool holdsAResult) {
         if (!holdsAResult || inOutSlots.count({code, selector, list, slot}))
@@ -581,7 +580,6 @@ TEST_F(SelectorsTest, NoOperationTakesAnArgumentFromTheSlotOfAResult)
       EXPECT_EQ(std::vector<std::string>(), resultsRead) << "arguments read from the slots of results";
     }
   }
-  EXPECT_LT(100u, checked) << "operations that passed their slots on";
   EXPECT_LT(10u, resultSlots) << "results written into slots";
 }
 

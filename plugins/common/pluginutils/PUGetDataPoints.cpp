@@ -100,20 +100,27 @@ void carryInByKey(std::map<std::string, Sample>& inForce, double start, std::vec
   inForce.clear();
 }
 
-/// Whether the window's first stored point lies a hair after its start (within `PUGetDataPoints::SAME_TIME`): it is
-/// the point there, and is dated at start in place of a point carried in a hair before it.
+/// Dates at start the window's stored points that lie a hair after it (within `PUGetDataPoints::SAME_TIME`), as a time
+/// field's rounding puts them: they are the points there, in place of a point carried in a hair before them. Where two
+/// lie at one time, both are, so that no leg of a hair is left between them. True when it dated one.
 template <typename Point>
-bool startsAHairAfter(const std::vector<Point>& points, double start)
+bool dateAtStart(std::vector<Point>& points, double start)
 {
-  return !points.empty() && points.front().time - start < PUGetDataPoints::SAME_TIME;
+  auto point = points.begin();
+  for (; point != points.end() && point->time - start < PUGetDataPoints::SAME_TIME; ++point)
+    dateAt(*point, start);
+  return point != points.begin();
 }
 
-/// Whether the window's last stored point lies a hair before its end: it is the point there, and is dated at end in
-/// place of a point interpolated a hair after it. A point carried in at start is none.
+/// Dates at end the window's last stored points that lie a hair before it, in place of a point interpolated a hair
+/// after them, as dateAtStart does at start. A point carried in or dated at start is none. True when it dated one.
 template <typename Point>
-bool endsAHairBefore(const std::vector<Point>& points, double start, double end)
+bool dateAtEnd(std::vector<Point>& points, double start, double end)
 {
-  return !points.empty() && points.back().time > start && end - points.back().time < PUGetDataPoints::SAME_TIME;
+  auto point = points.rbegin();
+  for (; point != points.rend() && point->time > start && end - point->time < PUGetDataPoints::SAME_TIME; ++point)
+    dateAt(*point, end);
+  return point != points.rbegin();
 }
 
 /// The interpolated points a cut adds to what the host stores: the one at start, and the one at end.
@@ -163,13 +170,11 @@ int hostCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& p
     return 0;
   if ((points.empty() || points.front().time != start) && start > span.earliest)
   {
-    // A stored point a hair after start is the one there. Else, between two points the scene draws the one
+    // Stored points a hair after start are the ones there. Else, between two points the scene draws the one
     // interpolated there, or, without interpolation, the one before.
     Point inForce;
-    if (startsAHairAfter(points, start))
-      dateAt(points.front(), start);
-    else if (fetchOne(start, interpolated ? DOVeri::PI_RETRIEVE_INTERPOLATE : DOVeri::PI_RETRIEVE_PREVIOUS,
-               inForce) == 0)
+    if (!dateAtStart(points, start) &&
+        fetchOne(start, interpolated ? DOVeri::PI_RETRIEVE_INTERPOLATE : DOVeri::PI_RETRIEVE_PREVIOUS, inForce) == 0)
     {
       carryIn(inForce, start, points);
       added.carriedIn = interpolated;
@@ -178,9 +183,7 @@ int hostCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& p
   if (interpolated && (points.empty() || points.back().time != end) && span.latest > end)
   {
     Point edge;
-    if (endsAHairBefore(points, start, end))
-      dateAt(points.back(), end);
-    else if (fetchOne(end, DOVeri::PI_RETRIEVE_INTERPOLATE, edge) == 0)
+    if (!dateAtEnd(points, start, end) && fetchOne(end, DOVeri::PI_RETRIEVE_INTERPOLATE, edge) == 0)
     {
       points.push_back(edge);
       added.endAdded = true;
@@ -416,25 +419,18 @@ int locallyCutSeries(UniqueID_t id, double start, double end, std::vector<Point>
     if (stop->time >= end)
       break;
   }
-  if (first != all.begin() && (first == all.end() || first->time > start))
+  if (first != all.begin() && (first == all.end() || first->time > start) && !dateAtStart(points, start))
   {
     const Point& before = *std::prev(first);
-    if (startsAHairAfter(points, start))
-      dateAt(points.front(), start);
-    else if (!interpolates)
+    if (!interpolates)
       carryIn(before, before.time == -1.0 ? -1.0 : start, points);
     else
       carryIn(first == all.end() ? before : interpolate(before, *first, start), start, points);
   }
   // A window of one instant between two points has its one edge point already.
   if (interpolates && stop != all.end() && stop != all.begin() && stop->time > end &&
-      (points.empty() || points.back().time < end))
-  {
-    if (endsAHairBefore(points, start, end))
-      dateAt(points.back(), end);
-    else
-      points.push_back(interpolate(*std::prev(stop), *stop, end));
-  }
+      (points.empty() || points.back().time < end) && !dateAtEnd(points, start, end))
+    points.push_back(interpolate(*std::prev(stop), *stop, end));
   return 0;
 }
 

@@ -112,7 +112,8 @@ protected:
 // them out again from the same positions; an edge on a leg to or from the point given keeps what the host draws there,
 // and the point with a velocity the angles the host worked out for it, which a file writes with the velocity. A window
 // whose points all lie at one time has no leg to work them out from, and keeps those the host shows. A stored point
-// dated at an edge a hair beside it leaves them out as where it is stored.
+// dated at an edge a hair beside it leaves them out as where it is stored; two stored at one time a hair inside an edge
+// both stand at the edge, and leave no leg of a hair.
 TEST_F(PUGetDataPointsTest, AWindowLeavesOutTheVelocitiesAndOrientationsTheHostWorkedOutWhereItHasALeg)
 {
   static kelTest::DataSettings freshHome(true);
@@ -142,7 +143,8 @@ TEST_F(PUGetDataPointsTest, AWindowLeavesOutTheVelocitiesAndOrientationsTheHostW
     {32.0, 38.0, {32.0, 38.0}, {true, true}, {true, true}},
     {35.0, 40.0, {35.0, 40.0}, {true, false}, {true, false}},
     {10.0, 10.0, {10.0, 10.0}, {true, true}, {true, true}},
-    {5.0, 10.0 + 5e-7, {5.0, 10.0, 10.0 + 5e-7}, {false, false, false}, {false, false, false}},
+    {5.0, 10.0 + 5e-7, {5.0, 10.0 + 5e-7, 10.0 + 5e-7}, {false, false, false}, {false, false, false}},
+    {10.0 - 5e-7, 15.0, {10.0 - 5e-7, 10.0 - 5e-7, 15.0}, {false, false, true}, {false, false, true}},
   };
   for (const auto& c : cases)
   {
@@ -505,6 +507,27 @@ TEST_F(PUGetDataPointsTest, ProjectorFieldsOfViewAreCutHereAndInterpolatedWithIt
   EXPECT_EQ(30.0 * DEG, points[0].fov);
   ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 10.0 - 2e-6, 10.0 + 2e-6, points));
   EXPECT_EQ((std::vector<double>{10.0 - 2e-6, 10.0, 10.0 + 2e-6}), timesOf(points));
+  // Two fields of view stored at one time a hair inside an edge both stand at it, in the order stored.
+  const UniqueID_t zoom = DOVeri::createProjector(ship, &header);
+  for (const auto& [time, degrees] :
+       std::vector<std::pair<double, double>>{{0.0, 10.0}, {10.0, 30.0}, {10.0, 50.0}, {20.0, 40.0}})
+    ASSERT_EQ(1, DOVeri::addProjectorFOV(zoom, time, degrees));
+  DOVeri::setProjectorInterpolateFov(zoom, true);
+  const struct
+  {
+    double start, end;
+    std::vector<double> times, degrees;
+  } jumps[] = {
+    {5.0, 10.0 + 5e-7, {5.0, 10.0 + 5e-7, 10.0 + 5e-7}, {20.0, 30.0, 50.0}},
+    {10.0 - 5e-7, 15.0, {10.0 - 5e-7, 10.0 - 5e-7, 15.0}, {30.0, 50.0, 45.0}},
+  };
+  for (const auto& jump : jumps)
+  {
+    ASSERT_EQ(0, PUGetDataPoints::projector(zoom, jump.start, jump.end, points));
+    ASSERT_EQ(jump.times, timesOf(points)) << jump.start;
+    for (size_t k = 0; k < points.size(); ++k)
+      EXPECT_NEAR(jump.degrees[k] * DEG, points[k].fov, 1e-12) << jump.start << " at " << k;
+  }
   ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 25.0, 30.0, points));
   ASSERT_EQ(1u, points.size());
   EXPECT_EQ(25.0, points[0].time);

@@ -28,6 +28,8 @@ bool HDF5BlockRead::Open(long dataSet)
 {
   if (dataSet_ != 0)
   {
+    if (dataSet > 0)
+      H5Oclose(dataSet);
     open_ = false;
     return false;
   }
@@ -128,8 +130,9 @@ int HDF5BlockRead::GetEntriesPerChunk() const
 
 bool HDF5BlockRead::Close()
 {
+  // What Open was given may be another object than a dataset, which it refused.
   if (dataSet_ > 0)
-    H5Dclose(dataSet_);
+    H5Oclose(dataSet_);
   if (type_ > 0)
     H5Tclose(type_);
   for (hid_t space : {fileSpace_, memorySpace_})

@@ -17,6 +17,7 @@ public:
 
   /// Takes over the dataset and prepares reading; false for a dataset of another rank, an entry type
   /// that this reader cannot read, entries of 0 bytes or a failing dataspace, and while a dataset is held.
+  /// What it refuses is the reader's too: it closes that, also an object that is no dataset.
   bool Open(long dataSet);
   /// The number of entries; 0 while not open.
   int GetNumberOfEntries() const;

@@ -8,12 +8,15 @@
 namespace
 {
 
-/// A file of datasets made directly with the C interface.
+/// A file of datasets made directly with the C interface. Each test ends with the identifiers open that were open
+/// before it: a reader closes what it was given, also what it refused, and the leak check does not see one left open,
+/// which the library closes as the program ends.
 class Fixture : public ::testing::Test
 {
 protected:
   Fixture() : file_(H5Fcreate(scratch_.file("read.h5").c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT)) {}
   ~Fixture() override { H5Fclose(file_); }
+  void TearDown() override { EXPECT_EQ(identifiers_, hdf5test::openIdentifiers()); }
 
   /// A dataset of the type and dimensions, chunked when chunk is given, holding the data when given.
   hid_t make(const std::string& name, hid_t type, std::vector<hsize_t> dimensions, std::vector<hsize_t> chunk,
@@ -38,6 +41,7 @@ protected:
 
   kelTest::ScratchDirectory scratch_;
   hid_t file_;
+  const ssize_t identifiers_ = hdf5test::openIdentifiers();
 };
 
 TEST_F(Fixture, ChunkedEntriesAreReadByChunksAndTheRestIsZeroed)
@@ -160,7 +164,7 @@ TEST_F(Fixture, EmptyDatasetsAndNotOpenReadersHandOutNothing)
   std::vector<std::string> out;
   EXPECT_TRUE(strings.GetData(out, 3));
   EXPECT_TRUE(out.empty());
-  // A second Open while a dataset is held fails.
+  // A second Open while a dataset is held fails, and closes the dataset it was given.
   EXPECT_FALSE(empty.Open(make("other", H5T_NATIVE_INT, {2}, {}, nullptr)));
   EXPECT_EQ(empty.GetNumberOfEntries(), 0);
 }

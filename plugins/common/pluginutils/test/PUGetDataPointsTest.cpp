@@ -507,27 +507,6 @@ TEST_F(PUGetDataPointsTest, ProjectorFieldsOfViewAreCutHereAndInterpolatedWithIt
   EXPECT_EQ(30.0 * DEG, points[0].fov);
   ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 10.0 - 2e-6, 10.0 + 2e-6, points));
   EXPECT_EQ((std::vector<double>{10.0 - 2e-6, 10.0, 10.0 + 2e-6}), timesOf(points));
-  // Two fields of view stored at one time a hair inside an edge both stand at it, in the order stored.
-  const UniqueID_t zoom = DOVeri::createProjector(ship, &header);
-  for (const auto& [time, degrees] :
-       std::vector<std::pair<double, double>>{{0.0, 10.0}, {10.0, 30.0}, {10.0, 50.0}, {20.0, 40.0}})
-    ASSERT_EQ(1, DOVeri::addProjectorFOV(zoom, time, degrees));
-  DOVeri::setProjectorInterpolateFov(zoom, true);
-  const struct
-  {
-    double start, end;
-    std::vector<double> times, degrees;
-  } jumps[] = {
-    {5.0, 10.0 + 5e-7, {5.0, 10.0 + 5e-7, 10.0 + 5e-7}, {20.0, 30.0, 50.0}},
-    {10.0 - 5e-7, 15.0, {10.0 - 5e-7, 10.0 - 5e-7, 15.0}, {30.0, 50.0, 45.0}},
-  };
-  for (const auto& jump : jumps)
-  {
-    ASSERT_EQ(0, PUGetDataPoints::projector(zoom, jump.start, jump.end, points));
-    ASSERT_EQ(jump.times, timesOf(points)) << jump.start;
-    for (size_t k = 0; k < points.size(); ++k)
-      EXPECT_NEAR(jump.degrees[k] * DEG, points[k].fov, 1e-12) << jump.start << " at " << k;
-  }
   ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 25.0, 30.0, points));
   ASSERT_EQ(1u, points.size());
   EXPECT_EQ(25.0, points[0].time);
@@ -545,6 +524,44 @@ TEST_F(PUGetDataPointsTest, ProjectorFieldsOfViewAreCutHereAndInterpolatedWithIt
   EXPECT_NEAR(40.0 * DEG, points[0].fov, 1e-12);
   ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 10.0, 15.0, points));
   EXPECT_EQ((std::vector<double>{10.0}), timesOf(points));
+}
+
+// Fields of view stored a hair inside an edge, less than PUGetDataPoints::SAME_TIME off, are the ones there: two at
+// one time both stand at it, in the order stored, and leave no leg of a hair. One a whole SAME_TIME off is kept where
+// it is stored, as is one a hair after another stored at the start.
+TEST_F(PUGetDataPointsTest, FieldsOfViewAHairInsideAnEdgeAllStandAtIt)
+{
+  const double hair = PUGetDataPoints::SAME_TIME;
+  const UniqueID_t ship = platformAt({0.0});
+  const DOVeri::PIProjectorHeader header("lamp");
+  const std::vector<std::pair<double, double>> jump{{0.0, 10.0}, {10.0, 30.0}, {10.0, 50.0}, {20.0, 40.0}};
+  const struct
+  {
+    std::vector<std::pair<double, double>> stored; ///< time and degrees
+    double start, end;
+    std::vector<double> times;
+    std::vector<double> degrees; ///< of the first points, where they are checked
+  } rows[] = {
+    {jump, 5.0, 10.0 + 5e-7, {5.0, 10.0 + 5e-7, 10.0 + 5e-7}, {20.0, 30.0, 50.0}},
+    {jump, 10.0 - 5e-7, 15.0, {10.0 - 5e-7, 10.0 - 5e-7, 15.0}, {30.0, 50.0, 45.0}},
+    {{{0.0, 10.0}, {2.0 * hair, 30.0}, {10.0, 40.0}}, hair, 10.0, {hair, 2.0 * hair, 10.0}, {20.0, 30.0}},
+    {{{0.0, 10.0}, {hair, 30.0}, {10.0, 40.0}}, 0.0, 2.0 * hair, {0.0, hair, 2.0 * hair}, {10.0, 30.0}},
+    {{{0.0, 10.0}, {10.0, 30.0}, {10.0 + 3e-7, 50.0}, {20.0, 40.0}}, 10.0, 15.0, {10.0, 10.0 + 3e-7, 15.0},
+     {30.0, 50.0}},
+  };
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(std::to_string(row.start) + " to " + std::to_string(row.end));
+    const UniqueID_t lamp = DOVeri::createProjector(ship, &header);
+    for (const auto& [time, degrees] : row.stored)
+      ASSERT_EQ(1, DOVeri::addProjectorFOV(lamp, time, degrees));
+    DOVeri::setProjectorInterpolateFov(lamp, true);
+    std::vector<DOVeri::PIProjectorPoint> points;
+    ASSERT_EQ(0, PUGetDataPoints::projector(lamp, row.start, row.end, points));
+    ASSERT_EQ(row.times, timesOf(points));
+    for (size_t k = 0; k < row.degrees.size(); ++k)
+      EXPECT_NEAR(row.degrees[k] * DEG, points[k].fov, 1e-12) << "at " << k;
+  }
 }
 
 // A field of view dated -1 holds from before every other: carried in without interpolation it keeps its -1,

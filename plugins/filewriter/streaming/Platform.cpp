@@ -365,13 +365,18 @@ void Platform::close(double t0, double t1)
   if (state_ == Made && t1 > endTime_)
   {
     writePoints_(t0, t1);
+    // The platform ends with the file, where the host has it then: past its last stored point a live scene holds it
+    // at that point, which the host gives with its own time, already written.
     DOVeri::PIPlatformPoint end;
-    if (std::fabs(endTime_ - t1) >= SAME_TIME && hostPoint_(t1, DOVeri::PI_RETRIEVE_INTERPOLATE, end))
+    const bool ended =
+      std::fabs(endTime_ - t1) >= SAME_TIME && hostPoint_(t1, DOVeri::PI_RETRIEVE_INTERPOLATE, end);
+    if (ended)
     {
+      end.time = t1;
       format_.writePlatformPoint(uniqueId_, end);
       endTime_ = t1;
     }
-    if (pointsWritten_ == 1 && hostPoint_(t1, DOVeri::PI_RETRIEVE_LAST, end))
+    if (pointsWritten_ == 1 && !ended && hostPoint_(t1, DOVeri::PI_RETRIEVE_LAST, end))
     {
       end.time = t1;
       format_.writePlatformPoint(uniqueId_, end);

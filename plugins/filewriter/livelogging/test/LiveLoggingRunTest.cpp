@@ -1498,3 +1498,66 @@ TEST(LiveLoggingRunTest, AFirstFixHeldBackForItsLegIsWrittenWhenTheLogStopsBefor
 }
 
 }
+
+// A boat's fixes come 5 s apart as positions and velocities without attitude, in a fresh home. Recording stops with the
+// clock past the last fix, or at it: each platform ends once at the clock's time, where the scene holds it past its
+// last fix, the first fix too where it came alone and was held back for its leg; in an ASI and in an HDF5 log.
+TEST(LiveLoggingRunTest, AtStopRecordingEachPlatformEndsOnceAtTheClocksTime)
+{
+  const struct
+  {
+    const char* what;
+    bool hdf5;
+    double lastFix;
+    double stop;
+    std::vector<double> times;
+  } cases[] = {
+    {"stopped between fixes", false, 110.0, 112.5, {100.0, 105.0, 110.0, 112.5}},
+    {"stopped after a lone first fix", false, 100.0, 102.5, {100.0, 102.5}},
+    {"stopped at the last fix", false, 110.0, 110.0, {100.0, 105.0, 110.0}},
+    {"stopped between fixes, HDF5", true, 110.0, 112.5, {100.0, 105.0, 110.0, 112.5}},
+  };
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(row.what);
+    kelTest::ScratchDirectory scratch;
+    const std::string file = scratch.file(row.hdf5 ? "run.hdf5" : "run.asi");
+    kelTest::DataSettings freshHome(true);
+    uint64_t boat = 0;
+    {
+      LiveHost live;
+      live.api.setSettings(&freshHome);
+      // A feed's scenario, live: past a platform's last fix the scene holds it there.
+      live.scenario.mode = 2;
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
+      const DOVeri::PIPlatformHeader header("boat", 0, "ship.ive");
+      const DOVeri::PIPlatformPoint first = turningBoatAt(100.0);
+      boat = DOVeri::createPlatform(&header, &first);
+      for (double t = 105.0; t <= row.lastFix; t += 5.0)
+      {
+        live.scenario.setTime(t);
+        const DOVeri::PIPlatformPoint fix = turningBoatAt(t);
+        ASSERT_EQ(0, DOVeri::addDataPoint(boat, &fix));
+      }
+      live.scenario.setTime(row.stop);
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    }
+    if (row.hdf5)
+    {
+      EXPECT_EQ(row.times, hdf5PointTimesIn(file)[boat]);
+      continue;
+    }
+    kelTest::PluginDataHost back;
+    back.api.setSettings(&freshHome);
+    ASSERT_TRUE(kelTest::readAsiScenario(file)) << kelTest::readFile(file);
+    const std::vector<DOVeri::PIPlatformPoint> logged = onlyPlatformsPoints(DOVeri::PI_COORDSYS_LLA);
+    std::vector<double> times;
+    for (const DOVeri::PIPlatformPoint& point : logged)
+      times.push_back(point.time);
+    EXPECT_EQ(row.times, times) << kelTest::readFile(file);
+    ASSERT_FALSE(logged.empty());
+    const DOVeri::PIPlatformPoint last = turningBoatAt(row.lastFix);
+    EXPECT_NEAR(last.position.x, logged.back().position.x, 1e-9);
+    EXPECT_NEAR(last.position.y, logged.back().position.y, 1e-9);
+  }
+}

@@ -3,6 +3,8 @@
 // next to
 //   BM_Export_Stdio   the same PlatformData lines written from memory arrays with snprintf and fwrite, and
 //   BM_Export_ReadBack the written file read back into a fresh store by the file reader.
+// BM_LongTracks_Writer and BM_LongTracks_Stdio do the same for the shape of a user's recording, 22 platforms of
+// 100 000 points a second, whose long tracks the export reads ahead in many pieces.
 // BM_Export_Window exports a window of 60 s out of 10 platforms of 200 000 points (a day at a point a second,
 // without angles), in the middle of the day: the export holds a bounded piece of each platform's stored points,
 // not the platform's history. BM_Export_BurstWindow exports half a second of a platform of a point a second over
@@ -39,7 +41,9 @@ namespace
 
 constexpr int PLATFORMS = 100;
 constexpr int POINTS = 10000;
-constexpr double POINTS_TOTAL = static_cast<double>(PLATFORMS) * POINTS;
+/// A user's recording: fewer and longer tracks.
+constexpr int LONG_TRACKS = 22;
+constexpr int LONG_TRACK_POINTS = 100000;
 /// The windowed export: a minute in the middle of a day of points a second.
 constexpr int DAY_PLATFORMS = 10;
 constexpr int DAY_POINTS = 200000;
@@ -164,15 +168,17 @@ private:
 };
 
 Scenario scenario(PLATFORMS, everySecond(POINTS));
+Scenario longTracks(LONG_TRACKS, everySecond(LONG_TRACK_POINTS));
 Scenario day(DAY_PLATFORMS, everySecond(DAY_POINTS));
 Scenario burst(1, quietWithBurst());
 
-void BM_Export_Writer(benchmark::State& state)
+/// Exports every point of the scenario's platforms, with the rate of the points written.
+void exportWhole(benchmark::State& state, Scenario& source, int points)
 {
-  scenario.host();
+  source.host();
   FileWriterLib::FileWriterPreferences options;
   options.setFileName(outputPath());
-  options.setSelectedPlatforms(scenario.platforms());
+  options.setSelectedPlatforms(source.platforms());
   options.setCoordinateSystem(DOVeri::PI_COORDSYS_LLA);
   options.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
   options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
@@ -182,22 +188,24 @@ void BM_Export_Writer(benchmark::State& state)
     if (writer.write(options) != 0)
       state.SkipWithError("the export failed");
   }
-  state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["points_per_s"] = benchmark::Counter(
+    static_cast<double>(source.platforms().size()) * points, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_Export_Stdio(benchmark::State& state)
+/// Writes the PlatformData lines of the platforms' points from plain arrays, platform after platform as the writer
+/// writes them, with the rate of the points written.
+void writePlainLines(benchmark::State& state, int platforms, int points)
 {
-  // The platforms' values as plain arrays, platform after platform as the writer writes them.
-  std::vector<double> latitudes(POINTS);
-  for (int step = 0; step < POINTS; ++step)
+  std::vector<double> latitudes(static_cast<size_t>(points));
+  for (int step = 0; step < points; ++step)
     latitudes[static_cast<size_t>(step)] = latitudeOf(step);
   const std::string path = outputPath() + ".stdio";
   char line[160];
   for (auto _ : state)
   {
     FILE* out = std::fopen(path.c_str(), "w");
-    for (int p = 1; p <= PLATFORMS; ++p)
-      for (int step = 0; step < POINTS; ++step)
+    for (int p = 1; p <= platforms; ++p)
+      for (int step = 0; step < points; ++step)
       {
         const int length = std::snprintf(line, sizeof line, "PlatformData %d \"%d.\" %.8f %.8f %.8f \n", p, step,
           latitudes[static_cast<size_t>(step)], longitudeOf(p), altitudeOf(p));
@@ -206,7 +214,18 @@ void BM_Export_Stdio(benchmark::State& state)
     std::fclose(out);
   }
   std::remove(path.c_str());
-  state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["points_per_s"] =
+    benchmark::Counter(static_cast<double>(platforms) * points, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_Export_Writer(benchmark::State& state)
+{
+  exportWhole(state, scenario, POINTS);
+}
+
+void BM_Export_Stdio(benchmark::State& state)
+{
+  writePlainLines(state, PLATFORMS, POINTS);
 }
 
 void BM_Export_ReadBack(benchmark::State& state)
@@ -219,7 +238,19 @@ void BM_Export_ReadBack(benchmark::State& state)
     if (!kelTest::readAsiScenario(outputPath()))
       state.SkipWithError("the read failed");
   }
-  state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["points_per_s"] = benchmark::Counter(static_cast<double>(PLATFORMS) * POINTS,
+    benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_LongTracks_Writer(benchmark::State& state)
+{
+  scenario.release();
+  exportWhole(state, longTracks, LONG_TRACK_POINTS);
+}
+
+void BM_LongTracks_Stdio(benchmark::State& state)
+{
+  writePlainLines(state, LONG_TRACKS, LONG_TRACK_POINTS);
 }
 
 /// Exports the scenario's platforms over the window, with the growth of the peak resident memory over the export and
@@ -251,6 +282,7 @@ void exportWindow(benchmark::State& state, Scenario& source, double start, doubl
 void BM_Export_Window(benchmark::State& state)
 {
   scenario.release();
+  longTracks.release();
   day.host();
   exportWindow(state, day, WINDOW_START, WINDOW_LENGTH, DAY_PLATFORMS * (WINDOW_LENGTH + 1.0));
 }
@@ -267,7 +299,9 @@ void BM_Export_BurstWindow(benchmark::State& state)
 BENCHMARK(BM_Export_Writer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Export_Stdio)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Export_ReadBack)->Unit(benchmark::kMillisecond)->Iterations(1);
-// Last: each ends the host before it for its own.
+// Then each export ends the host before it for its own.
+BENCHMARK(BM_LongTracks_Writer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_LongTracks_Stdio)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Export_Window)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Export_BurstWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 

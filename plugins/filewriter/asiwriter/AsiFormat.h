@@ -52,8 +52,8 @@ namespace FileWriterLib
 class AsiFormat : public FileFormat
 {
 public:
-  /// The most times of a platform's stored points that the orientation's walk reads at once, and of a live log the
-  /// times between two of the walk's states it keeps.
+  /// The most times of a platform's stored points that the orientation's walk reads at once (inside a save's window,
+  /// about as many), and of a live log the times between two of the walk's states it keeps.
   static constexpr uint64_t READ_AHEAD_TIMES = 4096;
 
   /// The options are not owned and must outlive the format; `writing` says how each file is written (a save
@@ -185,17 +185,21 @@ private:
     double unread = std::numeric_limits<double>::lowest();
     bool readStarted = false;
     double lastStored = std::numeric_limits<double>::infinity();
+    /// For a save, the span of its next piece inside the window.
+    double pieceSpan = std::numeric_limits<double>::infinity();
     /// The latest time taken in, which a walk back does not take back.
     double newest = std::numeric_limits<double>::lowest();
     std::deque<WalkState> recent;
     std::vector<WalkState> kept;
   };
   /// Where the stored points read are all taken in, reads the platform's next piece of them, at most up to the limit:
-  /// the points of at most READ_AHEAD_TIMES times, or `inOnePiece` every point up to it.
+  /// the points of at most READ_AHEAD_TIMES times, of about so many inside a save's window, or `inOnePiece` every point
+  /// up to it.
   void readAhead_(uint64_t platformId, DrawnOrientation& drawn, double limit, bool inOnePiece);
-  /// The end of the platform's piece of stored points from `from` on: the time of its READ_AHEAD_TIMES-th time of
-  /// points, or `last` where fewer times lie up to it.
-  static double pieceEnd_(uint64_t platformId, double from, double last);
+  /// The end of the platform's next piece of stored points, from the first time not read on: inside a save's window
+  /// about its READ_AHEAD_TIMES-th time at the density of the piece before; else the time of its READ_AHEAD_TIMES-th
+  /// time of points; `last` where fewer times lie up to it.
+  double pieceEnd_(uint64_t platformId, const DrawnOrientation& drawn, double last) const;
   /// Takes the walk back to the state held before the time, from the recent states, else from the last state kept
   /// before it, or to the start where neither reaches back so far.
   static void walkBack_(DrawnOrientation& drawn, double time);

@@ -123,6 +123,27 @@ bool laterWithoutAnglesAt(const std::vector<DOVeri::PIPlatformPoint>& points, si
   return false;
 }
 
+/// The span that holds about READ_AHEAD_TIMES of the platform's stored points at their mean density from its first
+/// point to the last; unbounded for a platform of no more points, or of all its points at one time.
+double meanPieceSpan(uint64_t platformId, double earliest, double latest)
+{
+  const double count = DOVeri::getNumberDataPoints(platformId);
+  const double duration = latest - earliest;
+  const double times = static_cast<double>(AsiFormat::READ_AHEAD_TIMES);
+  return count > times && duration > 0.0 ? duration * times / count : std::numeric_limits<double>::infinity();
+}
+
+/// The span of the piece after the one read over [from, to]: about READ_AHEAD_TIMES times at the density of that
+/// piece's times, growing at most twofold, so that a sparse stretch does not carry the next piece far into a dense one.
+double nextPieceSpan(const std::vector<DOVeri::PIPlatformPoint>& piece, double from, double to)
+{
+  size_t times = 0;
+  for (size_t k = 0; k < piece.size(); ++k)
+    if (k == 0 || piece[k].time != piece[k - 1].time)
+      ++times;
+  return (to - from) * std::min(2.0, static_cast<double>(AsiFormat::READ_AHEAD_TIMES) / static_cast<double>(times));
+}
+
 }
 
 void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double limit, bool inOnePiece)
@@ -131,10 +152,15 @@ void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double 
     return;
   if (!drawn.readStarted)
   {
-    // A save's reads stop at its last point, while a live log's store still grows.
+    // A save's reads stop at its last point, while a live log's store still grows. A save's first piece inside its
+    // window spans about READ_AHEAD_TIMES times at the platform's mean density.
+    const double earliest = DOVeri::getEarliestTime(platformId);
     if (saves_)
+    {
       drawn.lastStored = DOVeri::getLatestTime(platformId);
-    drawn.unread = std::max(drawn.unread, DOVeri::getEarliestTime(platformId));
+      drawn.pieceSpan = meanPieceSpan(platformId, earliest, drawn.lastStored);
+    }
+    drawn.unread = std::max(drawn.unread, earliest);
     drawn.readStarted = true;
   }
   // Into the room the platform written before left. Pieces are read until one holds a point, or the limit or the last
@@ -145,23 +171,40 @@ void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double 
   drawn.aheadWorkedOut.clear();
   drawn.next = 0;
   const double last = std::min(limit, drawn.lastStored);
+  const DOVeri::PICoordReferenceFrame frame(DOVeri::PI_COORDSYS_ECEF);
   while (drawn.ahead.empty() && drawn.unread <= last)
   {
-    const double to = inOnePiece ? last : pieceEnd_(platformId, drawn.unread, last);
-    DOVeri::getDataPoints(platformId, drawn.unread, to, &drawn.ahead,
-      DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
-    if (saves_ && !drawn.ahead.empty())
-      DOVeri::getCalculatedOrientationTimes(platformId, drawn.unread, to, &drawn.aheadWorkedOut);
+    const double from = drawn.unread;
+    const double to = inOnePiece ? last : pieceEnd_(platformId, drawn, last);
+    DOVeri::getDataPoints(platformId, from, to, &drawn.ahead, frame);
+    if (drawn.ahead.empty())
+    {
+      // A piece that fell into a gap between the stored points: the next starts at the first point after it.
+      DOVeri::PIPlatformPoint after;
+      drawn.unread = DOVeri::getDataPoint(platformId, to, &after, DOVeri::PI_RETRIEVE_NEXT, frame) == 0
+        ? after.time : std::numeric_limits<double>::infinity();
+      continue;
+    }
+    if (saves_)
+    {
+      DOVeri::getCalculatedOrientationTimes(platformId, from, to, &drawn.aheadWorkedOut);
+      drawn.pieceSpan = nextPieceSpan(drawn.ahead, from, to);
+    }
     drawn.unread = std::nextafter(to, std::numeric_limits<double>::infinity());
   }
 }
 
-double AsiFormat::pieceEnd_(uint64_t platformId, double from, double last)
+double AsiFormat::pieceEnd_(uint64_t platformId, const DrawnOrientation& drawn, double last) const
 {
-  // The host reads stored points by time alone, and a second of a dense burst may hold as many as a day of a quiet
-  // track: the piece's times after its start are stepped through, a point each, so that it ends at its
-  // READ_AHEAD_TIMES-th time, its start counted as one. A time is not split: the piece holds every point stored at
-  // each of its times.
+  // Inside a save's window the export holds every point of the platform at once, to write them: a piece there ends
+  // where the density of the piece before puts its READ_AHEAD_TIMES-th time, and it holds at most the window's points.
+  const double from = drawn.unread;
+  if (saves_ && from >= options_.startTime())
+    return std::min(last, from + drawn.pieceSpan);
+  // Before the window, and in a live log, nothing else holds the points. The host reads stored points by time alone,
+  // and a second of a dense burst may hold as many as a day of a quiet track: the piece's times after its start are
+  // stepped through, a point each, so that it ends at its READ_AHEAD_TIMES-th time, its start counted as one. A time
+  // is not split: the piece holds every point stored at each of its times.
   const DOVeri::PICoordReferenceFrame frame(DOVeri::PI_COORDSYS_ECEF);
   DOVeri::PIPlatformPoint point;
   double end = from;

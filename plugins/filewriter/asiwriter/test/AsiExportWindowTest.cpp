@@ -1346,10 +1346,11 @@ TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheHostWorkedOutAsT
 namespace
 {
 
-/// The data API that keeps, of its platform reads over a time range, the most points and the most times one returned;
-/// and that, where it is told to, finds no point after a time, so that a save walks the platform's stored points in one
-/// read up to the window's end (the export's other use of that, the point after a window that ends between two, does
-/// not arise where the window ends at a point).
+/// The data API that keeps, of its platform reads over a time range, how many there were and the most points and the
+/// most times one returned, and how many times it was asked for a platform's point after a time; and that, where it is
+/// told to, finds no point after a time and counts a single point of a platform, so that a save walks the platform's
+/// stored points in one read up to the window's end (the export's other use of that, the point after a window that
+/// ends between two, does not arise where the window ends at a point).
 class ReadCountingApi : public PIServer::DoVeriImpl
 {
 public:
@@ -1365,6 +1366,7 @@ public:
     std::set<double> times;
     for (size_t k = given; k < points->size(); ++k)
       times.insert((*points)[k].time);
+    ++reads;
     mostPoints = std::max(mostPoints, points->size() - given);
     mostTimes = std::max(mostTimes, times.size());
     return result;
@@ -1373,13 +1375,18 @@ public:
   int getDataPoint(unsigned long id, double time, DOVeri::PIPlatformPoint* point,
     DOVeri::DOVeriRetrievalMethod_t method, const DOVeri::PICoordReferenceFrame& frame) override
   {
-    if (inOneRead && method == DOVeri::PI_RETRIEVE_NEXT)
-      return 2;
-    return DoVeriImpl::getDataPoint(id, time, point, method, frame);
+    if (method != DOVeri::PI_RETRIEVE_NEXT)
+      return DoVeriImpl::getDataPoint(id, time, point, method, frame);
+    ++pointsAfter;
+    return inOneRead ? 2 : DoVeriImpl::getDataPoint(id, time, point, method, frame);
   }
 
+  int getNumberDataPoints(unsigned long id) override { return inOneRead ? 1 : DoVeriImpl::getNumberDataPoints(id); }
+
+  size_t reads = 0;
   size_t mostPoints = 0;
   size_t mostTimes = 0;
+  size_t pointsAfter = 0;
   bool inOneRead = false;
 };
 
@@ -1442,13 +1449,13 @@ TEST(AsiExportWindowTest, AWindowInsideABurstReadsItsPointsAheadInBoundedPiecesA
     for (const bool inOneRead : {false, true})
     {
       ReadCountingHost host(settings);
-      host.counting.inOneRead = inOneRead;
       DOVeri::initializeScenario("jet.asi");
       const DOVeri::PIPlatformHeader header("jet", 0, "jet.ive");
       const uint64_t jet = DOVeri::createPlatform(&header, &points.front());
       std::vector<DOVeri::PIPlatformPoint> rest(points.begin() + 1, points.end());
       ASSERT_EQ(0, DOVeri::addDataPoints(jet, &rest));
       ASSERT_EQ(static_cast<int>(points.size()), DOVeri::getNumberDataPoints(jet));
+      host.counting.inOneRead = inOneRead;
       // Exported as a user does, with the scene at the window's start.
       host.scenario.setTime(start);
       const std::string target = scratch.file("jet.asi");
@@ -1476,6 +1483,72 @@ TEST(AsiExportWindowTest, AWindowInsideABurstReadsItsPointsAheadInBoundedPiecesA
       EXPECT_EQ(0, live.closeFile(QUIET_SECONDS));
       EXPECT_GT(host.counting.mostTimes, 0u) << "the live log walked the history";
       EXPECT_LE(host.counting.mostTimes, FileWriterLib::AsiFormat::READ_AHEAD_TIMES);
+    }
+    EXPECT_NE(std::string::npos, written[0].find("PlatformData")) << written[0];
+    EXPECT_EQ(written[1], written[0]);
+  }
+}
+
+// A recording of a point a second over 10 000 s, given without angles but at its first point and at some others, at rest
+// from 3000 s to 3600 s, then ten points a second over 4000 s with 3000 points at one time among them, and after a gap of
+// a day 5000 s more of a point a second. Its whole export reads the stored points ahead in pieces at the density of the
+// piece before, and crosses the gap at once: it asks for a platform's point after a time twice, for the gap and for the
+// point after the window (there is none), not for each piece, let alone each point; and it writes what a read of every
+// point in one piece writes, with Generate Orientation on, as a fresh home has it, and off.
+TEST(AsiExportWindowTest, AWholeExportReadsItsPointsAheadInPiecesOfTheirDensityAndWritesWhatOneReadWrites)
+{
+  constexpr int QUIET = 10000;
+  constexpr int DENSE = 40000;
+  constexpr double DENSE_STEP = 0.1;
+  constexpr int AT_ONE_TIME = 3000;
+  constexpr double AFTER_THE_GAP = 100000.0;
+  constexpr int AFTER = 5000;
+  std::vector<DOVeri::PIPlatformPoint> points;
+  const auto add = [&points](double time, bool atRest) {
+    const double latitude = atRest ? points.back().position.x : 0.75 + 1e-7 * static_cast<double>(points.size());
+    const bool withAngles = points.size() % 997 == 0;
+    points.emplace_back(time, DOVeri::PIPoint(latitude, -1.3, 100.0),
+      withAngles ? DOVeri::PIPoint(0.001 * static_cast<double>(points.size()), 0.0, 0.0) : DOVeri::PI_INVALID_POINT,
+      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, LLA);
+  };
+  for (int second = 0; second < QUIET; ++second)
+    add(second, second > 3000 && second <= 3600);
+  for (int k = 0; k < DENSE; ++k)
+  {
+    add(QUIET + k * DENSE_STEP, false);
+    if (k == DENSE / 2)
+      for (int n = 0; n < AT_ONE_TIME; ++n)
+        add(points.back().time, false);
+  }
+  for (int second = 0; second < AFTER; ++second)
+    add(AFTER_THE_GAP + second, false);
+  const double pieces = static_cast<double>(points.size()) / FileWriterLib::AsiFormat::READ_AHEAD_TIMES;
+  kelTest::ScratchDirectory scratch;
+  for (const bool generate : {true, false})
+  {
+    SCOPED_TRACE(generate ? "orientation generated" : "orientation not generated");
+    kelTest::DataSettings settings(generate);
+    std::string written[2];
+    for (const bool inOneRead : {false, true})
+    {
+      ReadCountingHost host(settings);
+      DOVeri::initializeScenario("recording.asi");
+      const DOVeri::PIPlatformHeader header("jet", 0, "jet.ive");
+      const uint64_t jet = DOVeri::createPlatform(&header, &points.front());
+      std::vector<DOVeri::PIPlatformPoint> rest(points.begin() + 1, points.end());
+      ASSERT_EQ(0, DOVeri::addDataPoints(jet, &rest));
+      host.counting.inOneRead = inOneRead;
+      const std::string target = scratch.file("recording.asi");
+      exportWindow(target, 0.0, std::numeric_limits<double>::max());
+      written[inOneRead] = kelTest::readFile(target);
+      if (inOneRead)
+      {
+        EXPECT_EQ(2u, host.counting.reads) << "the writer's read and the read ahead, in one piece";
+        continue;
+      }
+      // The writer's own read, and pieces of about READ_AHEAD_TIMES times, more where the density changes.
+      EXPECT_LE(static_cast<double>(host.counting.reads), 1.0 + 2.0 * pieces);
+      EXPECT_EQ(2u, host.counting.pointsAfter);
     }
     EXPECT_NE(std::string::npos, written[0].find("PlatformData")) << written[0];
     EXPECT_EQ(written[1], written[0]);

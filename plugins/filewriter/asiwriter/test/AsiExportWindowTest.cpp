@@ -1346,8 +1346,8 @@ TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheHostWorkedOutAsT
 namespace
 {
 
-/// The data API that keeps, of its platform reads over a time range, how many there were and the most points and the
-/// most times one returned, and how many times it was asked for a platform's point after a time; and that, where it is
+/// The data API that keeps, of its platform reads over a time range, the end and the times of each and the most points
+/// and the most times one returned, and how many times it was asked for a platform's point after a time; and that, where it is
 /// told to, finds no point after a time and counts a single point of a platform, so that a save walks the platform's
 /// stored points in one read up to the window's end (the export's other use of that, the point after a window that
 /// ends between two, does not arise where the window ends at a point).
@@ -1366,7 +1366,7 @@ public:
     std::set<double> times;
     for (size_t k = given; k < points->size(); ++k)
       times.insert((*points)[k].time);
-    ++reads;
+    reads.push_back(Read{end, times.size()});
     mostPoints = std::max(mostPoints, points->size() - given);
     mostTimes = std::max(mostTimes, times.size());
     return result;
@@ -1383,7 +1383,12 @@ public:
 
   int getNumberDataPoints(unsigned long id) override { return inOneRead ? 1 : DoVeriImpl::getNumberDataPoints(id); }
 
-  size_t reads = 0;
+  struct Read
+  {
+    double end;
+    size_t times;
+  };
+  std::vector<Read> reads;
   size_t mostPoints = 0;
   size_t mostTimes = 0;
   size_t pointsAfter = 0;
@@ -1489,68 +1494,83 @@ TEST(AsiExportWindowTest, AWindowInsideABurstReadsItsPointsAheadInBoundedPiecesA
   }
 }
 
-// A recording of a point a second over 10 000 s, given without angles but at its first point and at some others, at rest
-// from 3000 s to 3600 s, then ten points a second over 4000 s with 3000 points at one time among them, and after a gap of
-// a day 5000 s more of a point a second. Its whole export reads the stored points ahead in pieces at the density of the
-// piece before, and crosses the gap at once: it asks for a platform's point after a time twice, for the gap and for the
-// point after the window (there is none), not for each piece, let alone each point; and it writes what a read of every
-// point in one piece writes, with Generate Orientation on, as a fresh home has it, and off.
+// Two recordings given without angles but at their first point and at some others, each at rest from 3000 s to 3600 s:
+// a track of a point a second over 20 000 s; and a point a second over 10 000 s, then ten points a second over 4000 s
+// with 3000 points at one time among them, and after a gap of a day 5000 s more of a point a second. A whole export
+// reads the stored points ahead in pieces of about READ_AHEAD_TIMES times at the density of the piece before, of at
+// most so many times where the points lie evenly, and crosses a gap at once: it asks for a platform's point after a
+// time once for each gap and once for the point after the window (there is none), not for each piece, let alone each
+// point; and it writes what a read of every point in one piece writes, with Generate Orientation on, as a fresh home
+// has it, and off.
 TEST(AsiExportWindowTest, AWholeExportReadsItsPointsAheadInPiecesOfTheirDensityAndWritesWhatOneReadWrites)
 {
-  constexpr int QUIET = 10000;
-  constexpr int DENSE = 40000;
-  constexpr double DENSE_STEP = 0.1;
-  constexpr int AT_ONE_TIME = 3000;
-  constexpr double AFTER_THE_GAP = 100000.0;
-  constexpr int AFTER = 5000;
-  std::vector<DOVeri::PIPlatformPoint> points;
-  const auto add = [&points](double time, bool atRest) {
+  struct Recording
+  {
+    const char* what;
+    std::vector<DOVeri::PIPlatformPoint> points;
+    bool even;
+    size_t gaps;
+  };
+  const auto add = [](std::vector<DOVeri::PIPlatformPoint>& points, double time) {
+    const bool atRest = time > 3000.0 && time <= 3600.0;
     const double latitude = atRest ? points.back().position.x : 0.75 + 1e-7 * static_cast<double>(points.size());
     const bool withAngles = points.size() % 997 == 0;
     points.emplace_back(time, DOVeri::PIPoint(latitude, -1.3, 100.0),
       withAngles ? DOVeri::PIPoint(0.001 * static_cast<double>(points.size()), 0.0, 0.0) : DOVeri::PI_INVALID_POINT,
       DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, LLA);
   };
-  for (int second = 0; second < QUIET; ++second)
-    add(second, second > 3000 && second <= 3600);
-  for (int k = 0; k < DENSE; ++k)
+  Recording recordings[] = {{"a point a second", {}, true, 0}, {"a dense stretch and a gap", {}, false, 1}};
+  for (int second = 0; second < 20000; ++second)
+    add(recordings[0].points, second);
+  std::vector<DOVeri::PIPlatformPoint>& uneven = recordings[1].points;
+  for (int second = 0; second < 10000; ++second)
+    add(uneven, second);
+  for (int k = 0; k < 40000; ++k)
   {
-    add(QUIET + k * DENSE_STEP, false);
-    if (k == DENSE / 2)
-      for (int n = 0; n < AT_ONE_TIME; ++n)
-        add(points.back().time, false);
+    add(uneven, 10000.0 + 0.1 * k);
+    if (k == 20000)
+      for (int n = 0; n < 3000; ++n)
+        add(uneven, uneven.back().time);
   }
-  for (int second = 0; second < AFTER; ++second)
-    add(AFTER_THE_GAP + second, false);
-  const double pieces = static_cast<double>(points.size()) / FileWriterLib::AsiFormat::READ_AHEAD_TIMES;
+  for (int second = 0; second < 5000; ++second)
+    add(uneven, 100000.0 + second);
   kelTest::ScratchDirectory scratch;
-  for (const bool generate : {true, false})
-  {
-    SCOPED_TRACE(generate ? "orientation generated" : "orientation not generated");
-    kelTest::DataSettings settings(generate);
-    std::string written[2];
-    for (const bool inOneRead : {false, true})
+  for (const Recording& recording : recordings)
+    for (const bool generate : {true, false})
     {
-      ReadCountingHost host(settings);
-      DOVeri::initializeScenario("recording.asi");
-      const DOVeri::PIPlatformHeader header("jet", 0, "jet.ive");
-      const uint64_t jet = DOVeri::createPlatform(&header, &points.front());
-      std::vector<DOVeri::PIPlatformPoint> rest(points.begin() + 1, points.end());
-      ASSERT_EQ(0, DOVeri::addDataPoints(jet, &rest));
-      host.counting.inOneRead = inOneRead;
-      const std::string target = scratch.file("recording.asi");
-      exportWindow(target, 0.0, std::numeric_limits<double>::max());
-      written[inOneRead] = kelTest::readFile(target);
-      if (inOneRead)
+      SCOPED_TRACE(std::string(recording.what) + (generate ? ", orientation generated" : ", orientation not generated"));
+      kelTest::DataSettings settings(generate);
+      std::string written[2];
+      for (const bool inOneRead : {false, true})
       {
-        EXPECT_EQ(2u, host.counting.reads) << "the writer's read and the read ahead, in one piece";
-        continue;
+        ReadCountingHost host(settings);
+        DOVeri::initializeScenario("recording.asi");
+        const DOVeri::PIPlatformHeader header("jet", 0, "jet.ive");
+        const uint64_t jet = DOVeri::createPlatform(&header, &recording.points.front());
+        std::vector<DOVeri::PIPlatformPoint> rest(recording.points.begin() + 1, recording.points.end());
+        ASSERT_EQ(0, DOVeri::addDataPoints(jet, &rest));
+        host.counting.inOneRead = inOneRead;
+        const std::string target = scratch.file("recording.asi");
+        exportWindow(target, 0.0, std::numeric_limits<double>::max());
+        written[inOneRead] = kelTest::readFile(target);
+        if (inOneRead)
+        {
+          EXPECT_EQ(2u, host.counting.reads.size()) << "the writer's read and the read ahead, in one piece";
+          continue;
+        }
+        // The writer's own read up to the window's end, and pieces of about READ_AHEAD_TIMES times, more where the
+        // density changes.
+        const double pieces = static_cast<double>(recording.points.size()) / FileWriterLib::AsiFormat::READ_AHEAD_TIMES;
+        EXPECT_LE(static_cast<double>(host.counting.reads.size()), 1.0 + 2.0 * pieces);
+        size_t mostTimesAhead = 0;
+        for (const ReadCountingApi::Read& read : host.counting.reads)
+          if (read.end < std::numeric_limits<double>::max())
+            mostTimesAhead = std::max(mostTimesAhead, read.times);
+        if (recording.even)
+          EXPECT_LE(mostTimesAhead, FileWriterLib::AsiFormat::READ_AHEAD_TIMES);
+        EXPECT_EQ(recording.gaps + 1, host.counting.pointsAfter);
       }
-      // The writer's own read, and pieces of about READ_AHEAD_TIMES times, more where the density changes.
-      EXPECT_LE(static_cast<double>(host.counting.reads), 1.0 + 2.0 * pieces);
-      EXPECT_EQ(2u, host.counting.pointsAfter);
+      EXPECT_NE(std::string::npos, written[0].find("PlatformData")) << written[0];
+      EXPECT_EQ(written[1], written[0]);
     }
-    EXPECT_NE(std::string::npos, written[0].find("PlatformData")) << written[0];
-    EXPECT_EQ(written[1], written[0]);
-  }
 }

@@ -86,6 +86,15 @@ bool Platform::hostPoint_(double time, DOVeri::DOVeriRetrievalMethod_t method, D
   return DOVeri::getDataPoint(uniqueId_, time, &point, method, hostFrame()) == 0;
 }
 
+bool Platform::hostPointAt_(double time, DOVeri::PIPlatformPoint& point) const
+{
+  // Past the last stored point a live scene holds the platform there, and the host gives that point with its own time.
+  if (!hostPoint_(time, DOVeri::PI_RETRIEVE_INTERPOLATE, point))
+    return false;
+  point.time = time;
+  return true;
+}
+
 void Platform::addData(const DOVeri::PIPlatformPoint& point, double now)
 {
   if (state_ == Marker || state_ == Ignore)
@@ -343,14 +352,11 @@ void Platform::close(double t0, double t1)
     auto last = std::find_if(points_.begin(), points_.end(),
       [t1](const DOVeri::PIPlatformPoint& point) { return point.time > t1; });
     size_t count = static_cast<size_t>(last - points_.begin());
-    if (std::fabs((last - 1)->time - t1) >= SAME_TIME)
+    DOVeri::PIPlatformPoint end;
+    if (std::fabs((last - 1)->time - t1) >= SAME_TIME && hostPointAt_(t1, end))
     {
-      DOVeri::PIPlatformPoint end;
-      if (hostPoint_(t1, DOVeri::PI_RETRIEVE_INTERPOLATE, end))
-      {
-        points_.insert(last, end);
-        ++count;
-      }
+      points_.insert(last, end);
+      ++count;
     }
     if (count == 1)
     {
@@ -365,14 +371,10 @@ void Platform::close(double t0, double t1)
   if (state_ == Made && t1 > endTime_)
   {
     writePoints_(t0, t1);
-    // The platform ends with the file, where the host has it then: past its last stored point a live scene holds it
-    // at that point, which the host gives with its own time, already written.
     DOVeri::PIPlatformPoint end;
-    const bool ended =
-      std::fabs(endTime_ - t1) >= SAME_TIME && hostPoint_(t1, DOVeri::PI_RETRIEVE_INTERPOLATE, end);
+    const bool ended = std::fabs(endTime_ - t1) >= SAME_TIME && hostPointAt_(t1, end);
     if (ended)
     {
-      end.time = t1;
       format_.writePlatformPoint(uniqueId_, end);
       endTime_ = t1;
     }

@@ -68,6 +68,8 @@ private:
   std::string name_() const;
   /// The host's point at time by method, in latitude, longitude and altitude; whether one was delivered.
   bool hostPoint_(double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PIPlatformPoint& point) const;
+  /// The host's point at the time, interpolated, dated there; whether one was delivered.
+  bool hostPointAt_(double time, DOVeri::PIPlatformPoint& point) const;
   void createChildren_(double t0, double t1);
 
   std::deque<DOVeri::PIPlatformPoint> points_;

@@ -1499,23 +1499,27 @@ TEST(LiveLoggingRunTest, AFirstFixHeldBackForItsLegIsWrittenWhenTheLogStopsBefor
 
 }
 
-// A boat's fixes come 5 s apart as positions and velocities without attitude, in a fresh home. Recording stops with the
-// clock past the last fix, or at it: each platform ends once at the clock's time, where the scene holds it past its
-// last fix, the first fix too where it came alone and was held back for its leg; in an ASI and in an HDF5 log.
+// A boat's fixes come 5 s apart from 100 s on as positions and velocities without attitude, in a fresh home. Recording
+// stops with the clock past the last fix, or at it: each platform ends once at the clock's time, where the scene holds
+// it past its last fix, the first fix too where it came alone and was held back for its leg, or came ahead of the clock
+// so that the platform was not made before the stop; in an ASI and in an HDF5 log.
 TEST(LiveLoggingRunTest, AtStopRecordingEachPlatformEndsOnceAtTheClocksTime)
 {
   const struct
   {
     const char* what;
     bool hdf5;
+    /// The clock when recording starts and the first fix comes.
+    double start;
     double lastFix;
     double stop;
     std::vector<double> times;
   } cases[] = {
-    {"stopped between fixes", false, 110.0, 112.5, {100.0, 105.0, 110.0, 112.5}},
-    {"stopped after a lone first fix", false, 100.0, 102.5, {100.0, 102.5}},
-    {"stopped at the last fix", false, 110.0, 110.0, {100.0, 105.0, 110.0}},
-    {"stopped between fixes, HDF5", true, 110.0, 112.5, {100.0, 105.0, 110.0, 112.5}},
+    {"stopped between fixes", false, 100.0, 110.0, 112.5, {100.0, 105.0, 110.0, 112.5}},
+    {"stopped after a lone first fix", false, 100.0, 100.0, 102.5, {100.0, 102.5}},
+    {"stopped after a lone first fix that came ahead of the clock", false, 95.0, 100.0, 102.5, {100.0, 102.5}},
+    {"stopped at the last fix", false, 100.0, 110.0, 110.0, {100.0, 105.0, 110.0}},
+    {"stopped between fixes, HDF5", true, 100.0, 110.0, 112.5, {100.0, 105.0, 110.0, 112.5}},
   };
   for (const auto& row : cases)
   {
@@ -1529,7 +1533,7 @@ TEST(LiveLoggingRunTest, AtStopRecordingEachPlatformEndsOnceAtTheClocksTime)
       live.api.setSettings(&freshHome);
       // A feed's scenario, live: past a platform's last fix the scene holds it there.
       live.scenario.mode = 2;
-      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, row.start));
       const DOVeri::PIPlatformHeader header("boat", 0, "ship.ive");
       const DOVeri::PIPlatformPoint first = turningBoatAt(100.0);
       boat = DOVeri::createPlatform(&header, &first);

@@ -124,13 +124,13 @@ bool laterWithoutAnglesAt(const std::vector<DOVeri::PIPlatformPoint>& points, si
 }
 
 /// The span that holds about READ_AHEAD_TIMES of the platform's stored points at their mean density from its first
-/// point to the last; unbounded for a platform of no more points, or of all its points at one time.
+/// time to the last, the whole span for a platform of no more points; unbounded where all lie at one time.
 double meanPieceSpan(uint64_t platformId, double earliest, double latest)
 {
-  const double count = DOVeri::getNumberDataPoints(platformId);
   const double duration = latest - earliest;
-  const double times = static_cast<double>(AsiFormat::READ_AHEAD_TIMES);
-  return count > times && duration > 0.0 ? duration * times / count : std::numeric_limits<double>::infinity();
+  return duration > 0.0
+    ? duration * static_cast<double>(AsiFormat::READ_AHEAD_TIMES) / DOVeri::getNumberDataPoints(platformId)
+    : std::numeric_limits<double>::infinity();
 }
 
 /// The span of the piece after the one read over [from, to]: about READ_AHEAD_TIMES times at the density of that
@@ -138,9 +138,13 @@ double meanPieceSpan(uint64_t platformId, double earliest, double latest)
 double nextPieceSpan(const std::vector<DOVeri::PIPlatformPoint>& piece, double from, double to)
 {
   size_t times = 0;
-  for (size_t k = 0; k < piece.size(); ++k)
-    if (k == 0 || piece[k].time != piece[k - 1].time)
+  double previous = std::numeric_limits<double>::quiet_NaN();
+  for (const DOVeri::PIPlatformPoint& point : piece)
+  {
+    if (point.time != previous)
       ++times;
+    previous = point.time;
+  }
   return (to - from) * std::min(2.0, static_cast<double>(AsiFormat::READ_AHEAD_TIMES) / static_cast<double>(times));
 }
 

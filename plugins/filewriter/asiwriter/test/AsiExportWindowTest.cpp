@@ -1409,6 +1409,17 @@ struct ReadCountingHost : kelTest::PluginDataHost
   ReadCountingApi counting{store};
 };
 
+/// Opens the scenario with a platform "jet" of the points; its id.
+uint64_t storedJet(const std::string& scenario, const std::vector<DOVeri::PIPlatformPoint>& points)
+{
+  DOVeri::initializeScenario(scenario);
+  const DOVeri::PIPlatformHeader header("jet", 0, "jet.ive");
+  const uint64_t jet = DOVeri::createPlatform(&header, &points.front());
+  std::vector<DOVeri::PIPlatformPoint> rest(points.begin() + 1, points.end());
+  EXPECT_EQ(0, DOVeri::addDataPoints(jet, &rest));
+  return jet;
+}
+
 }
 
 // A jet a point a second, given without angles but at its first point, and at 1000 s a burst of 12 000 points in 0.24 s,
@@ -1454,11 +1465,7 @@ TEST(AsiExportWindowTest, AWindowInsideABurstReadsItsPointsAheadInBoundedPiecesA
     for (const bool inOneRead : {false, true})
     {
       ReadCountingHost host(settings);
-      DOVeri::initializeScenario("jet.asi");
-      const DOVeri::PIPlatformHeader header("jet", 0, "jet.ive");
-      const uint64_t jet = DOVeri::createPlatform(&header, &points.front());
-      std::vector<DOVeri::PIPlatformPoint> rest(points.begin() + 1, points.end());
-      ASSERT_EQ(0, DOVeri::addDataPoints(jet, &rest));
+      const uint64_t jet = storedJet("jet.asi", points);
       ASSERT_EQ(static_cast<int>(points.size()), DOVeri::getNumberDataPoints(jet));
       host.counting.inOneRead = inOneRead;
       // Exported as a user does, with the scene at the window's start.
@@ -1544,11 +1551,7 @@ TEST(AsiExportWindowTest, AWholeExportReadsItsPointsAheadInPiecesOfTheirDensityA
       for (const bool inOneRead : {false, true})
       {
         ReadCountingHost host(settings);
-        DOVeri::initializeScenario("recording.asi");
-        const DOVeri::PIPlatformHeader header("jet", 0, "jet.ive");
-        const uint64_t jet = DOVeri::createPlatform(&header, &recording.points.front());
-        std::vector<DOVeri::PIPlatformPoint> rest(recording.points.begin() + 1, recording.points.end());
-        ASSERT_EQ(0, DOVeri::addDataPoints(jet, &rest));
+        storedJet("recording.asi", recording.points);
         host.counting.inOneRead = inOneRead;
         const std::string target = scratch.file("recording.asi");
         exportWindow(target, 0.0, std::numeric_limits<double>::max());

@@ -1142,7 +1142,9 @@ TEST(AsiExportWindowTest, AStartAfterTheScenarioWithoutAnEndIsRefusedAsLyingAfte
     EXPECT_EQ(refused ? -7 : 0, writer.write(options));
     const std::vector<kelTest::Notice> told = notices.take();
     if (refused)
+    {
       EXPECT_EQ(std::vector<kelTest::Notice>{kelTest::Notice(ZADezuri::NOTIFY_ERROR, c.reason)}, told);
+    }
     EXPECT_EQ(refused, kelTest::readFile(target) == "kept\n");
   }
 }
@@ -1570,7 +1572,9 @@ TEST(AsiExportWindowTest, AWholeExportReadsItsPointsAheadInPiecesOfTheirDensityA
           if (read.end < std::numeric_limits<double>::max())
             mostTimesAhead = std::max(mostTimesAhead, read.times);
         if (recording.even)
+        {
           EXPECT_LE(mostTimesAhead, FileWriterLib::AsiFormat::READ_AHEAD_TIMES);
+        }
         EXPECT_EQ(recording.gaps + 1, host.counting.pointsAfter);
       }
       EXPECT_NE(std::string::npos, written[0].find("PlatformData")) << written[0];

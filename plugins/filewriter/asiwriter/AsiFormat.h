@@ -42,9 +42,18 @@ namespace FileWriterLib
  * the scene keeps, fixed to the earth, the orientation it drew last before the point's time, where it draws the last
  * point stored at each time (and turns towards the first on a leg it interpolates), or north and level where it
  * draws the platform's first time without angles; those angles are written in the export's system. But angles the
- * host worked out from the positions are left out of a save's point without a velocity, so that the read-back works
- * them out again as the host did; and a live log's first point of a platform that the host gives the angles of the
- * leg after it once the next point comes is held back until then (or until the file closes) and written with those.
+ * host worked out from the positions, or the orientation the scene holds where the host worked one out without angles,
+ * are left out of a save's point without a velocity, so that the read-back works them out again as the host did; and
+ * a live log's first point of a platform that the host gives the angles of the leg after it once the next point comes
+ * is held back until then (or until the file closes) and written with those.
+ * A platform's first line without angles, with points of the platform before it, is written with the angles the
+ * scene draws there, where it draws angles, unless the platform moves on from it along a leg the scene starts with
+ * those: the read-back has no leg arriving at it to work them out from, and gives it the heading of the leg after it.
+ * And where
+ * the scene's leg after a line starts with other angles than the read-back would draw, a second line at that time
+ * with the angles the leg starts with comes before the next point's: the read-back of a leg between two lines of which
+ * one has angles blends the lines' angles, where the scene draws the angles the host worked out along the leg's path,
+ * turning at the fix.
  * (-1, -1, -1), the line's "no velocity", is never written.
  * A beam point of negative length, which the reader takes from a "BeamData" line alone, is written as one, with
  * the colour in force at its time and the beam's type. Write operations without an open file write nothing.
@@ -152,8 +161,28 @@ private:
   void writeHeldFirsts_();
   /// Whether the host works out the orientation of the platform's point at the time from the positions.
   static bool orientationWorkedOutAt_(uint64_t platformId, double time);
-  /// Writes one platform line at the time: the coordinate in the export system, rounded as the store holds it.
-  void writePlatformLine_(uint64_t platformId, double time, kelCore::Coordinate coordinate);
+  /// The same, for a save from the times read once for the platform it writes.
+  bool orientationWorkedOut_(uint64_t platformId, double time);
+  /// The earth-fixed angles the scene draws the platform with at its first line of the file at the time, without a
+  /// velocity, where the read-back would not draw them: where the platform has points before the time, and, for a save,
+  /// unless the scene draws it moving on from there with those angles. The read-back has no leg arriving at a first
+  /// line, and gives it the heading of the leg after it. A live log cannot tell yet where the platform goes on. None
+  /// where the scene draws no angles there.
+  std::optional<kelCore::Vec3> firstLineAngles_(uint64_t platformId, double time);
+  /// The earth-fixed angles the scene draws the platform with at the time, the host's; none where it draws none.
+  static std::optional<kelCore::Vec3> anglesDrawnAt_(uint64_t platformId, double time);
+  /// Sets the converter for coordinates in the frame, where it or the export's system is laid about an origin.
+  void setConverterFrame_(const DOVeri::PICoordReferenceFrame& frame);
+  /// Before the platform's line at `time` of the coordinate in the frame: where the scene's leg from the platform's
+  /// last line on, between angles the host worked out, starts with other angles than the read-back, which blends the
+  /// angles of the lines of a leg where one of them has angles, starts it with, writes a line at the last line's time
+  /// with those the leg starts with.
+  void writeLegStart_(uint64_t platformId, double time, const kelCore::Coordinate& coordinate,
+    const DOVeri::PICoordReferenceFrame& frame);
+  /// Writes one platform line at the time of the point in the frame: the coordinate in the export system, rounded as
+  /// the store holds it; kept as the platform's last line.
+  void writePlatformLine_(uint64_t platformId, double time, const DOVeri::PICoordReferenceFrame& frame,
+    const kelCore::Coordinate& coordinate);
 
   /// How far a platform's stored points were taken in for drawnOrientation_, the orientation the scene draws with
   /// the last point taken in and the one it holds on the leg into that point's time.
@@ -161,7 +190,8 @@ private:
   {
     double through = std::numeric_limits<double>::lowest();
     std::optional<kelCore::Vec3> orientation;
-    /// Whether the last point taken in has angles of its own, and whether the host worked those out from the positions.
+    /// Whether the last point taken in has angles of its own, and whether the host worked its orientation out from the
+    /// positions (a point standing before the platform's first move may have none).
     bool drawnHadAngles = false;
     bool drawnWorkedOut = false;
     /// The orientation held on the leg into the time of the last point taken in; none at the first time.
@@ -234,6 +264,23 @@ private:
     kelCore::Vec3 orientation;
   };
   std::map<uint64_t, HeldLine> heldLines_;
+  /// A platform's last line in the file: its time, and the coordinate and frame it was written from.
+  struct LastLine
+  {
+    double time = 0.0;
+    kelCore::Coordinate coordinate;
+    DOVeri::PICoordReferenceFrame frame;
+  };
+  std::map<uint64_t, LastLine> lastLines_;
+  /// For a save, the times from `from` to the window's end at which the host worked out the orientation of the
+  /// platform written.
+  struct WorkedOutTimes
+  {
+    uint64_t platform = 0;
+    double from = 0.0;
+    std::vector<double> times;
+  };
+  WorkedOutTimes workedOut_;
   /// A live log's first point of each platform without angles that the host gives the angles of the leg after it
   /// once the next point comes: written then, or when the file closes.
   std::map<uint64_t, DOVeri::PIPlatformPoint> heldFirsts_;

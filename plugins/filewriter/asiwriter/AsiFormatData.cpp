@@ -47,6 +47,16 @@ constexpr int SPEED_DIGITS = 6;
 /// The most decimals the line writer writes.
 constexpr int LINE_DECIMALS = 8;
 
+/// The part of a leg from its end at which the scene's angles are read as those it starts (or ends) the leg with.
+constexpr double LEG_HAIR = 1e-6;
+/// The seconds after a line at which the scene draws the leg after it.
+constexpr double AFTER_A_LINE = 1e-6;
+/// A speed below this (m/s) is a platform's at rest.
+constexpr double STANDING_SPEED = 1e-4;
+/// Angles that differ by less than this (radians, 0.005 degrees) are drawn alike: a leg drawn from either of two such
+/// angles on stays within half of a hundredth of a degree of the other.
+constexpr double ANGLE_RESOLUTION = 5e-3 * kelCore::DEG2RAD;
+
 /// The value rounded to the decimals (up to the line writer's; below 0 to tens, hundreds and so on), -0 written as 0.
 double rounded(double value, int decimals)
 {
@@ -107,6 +117,25 @@ std::optional<kelCore::Vec3> northAndLevelAt(const kelCore::Vec3& position)
   kelCore::Vec3 level;
   kelCore::CoordinateConverter::convertGeodeticOriToEcef(lla, kelCore::Vec3(0.0, 0.0, 0.0), level);
   return level;
+}
+
+/// Whether two orientations against the local level differ in heading, pitch or roll.
+bool differ(const kelCore::Vec3& first, const kelCore::Vec3& second)
+{
+  for (int k = 0; k < 3; ++k)
+    if (std::fabs(kelCore::angleDifference(first[k], second[k])) > ANGLE_RESOLUTION)
+      return true;
+  return false;
+}
+
+/// Whether two earth-fixed orientations at the geodetic place differ in heading, pitch or roll.
+bool turns(const kelCore::Vec3& place, const kelCore::Vec3& from, const kelCore::Vec3& to)
+{
+  kelCore::Vec3 first;
+  kelCore::Vec3 second;
+  kelCore::CoordinateConverter::convertEcefToGeodeticOri(place, from, first);
+  kelCore::CoordinateConverter::convertEcefToGeodeticOri(place, to, second);
+  return differ(first, second);
 }
 
 /// Whether a point from the index on, stored at the time, stands at the earth-fixed position without angles.
@@ -284,8 +313,7 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
       // orientation from before the time, or north and level where it stands at the first time.
       drawn.orientation = hasAngles ? angles : point.time == drawn.firstTime ? northAndLevelAt(stored) : drawn.before;
       drawn.drawnHadAngles = hasAngles;
-      drawn.drawnWorkedOut = hasAngles &&
-        std::binary_search(drawn.aheadWorkedOut.begin(), drawn.aheadWorkedOut.end(), point.time);
+      drawn.drawnWorkedOut = std::binary_search(drawn.aheadWorkedOut.begin(), drawn.aheadWorkedOut.end(), point.time);
       drawn.through = point.time;
       drawn.newest = std::max(drawn.newest, point.time);
       // The walk stops at the stored point written: one stored after it at the same time is drawn at that time in
@@ -368,8 +396,13 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   // and the read-back works them out again, where the line can go without angles. The line holds a velocity only
   // after angles: a live log's point with a velocity and no angles is written so too, so that its velocity, a rest's
   // zero included, is kept. A live log is given the point as its feed sent it, which the store may hold with angles
-  // it derived: those are the ones drawn.
-  const bool anglesMissing = !coordinate.hasOrientation() && (saves_ || coordinate.hasVelocity());
+  // it derived: those are the ones drawn. A platform's first line without a velocity, with points of the platform
+  // before it, may carry the angles the scene draws there (firstLineAngles_).
+  const std::optional<kelCore::Vec3> firstDrawn = !coordinate.hasOrientation() && !coordinate.hasVelocity() &&
+      lastLines_.count(platformId) == 0
+    ? firstLineAngles_(platformId, point.time)
+    : std::nullopt;
+  const bool anglesMissing = !coordinate.hasOrientation() && (saves_ || coordinate.hasVelocity() || firstDrawn);
   auto held = heldLines_.find(platformId);
   if (held != heldLines_.end() && point.time < held->second.time)
   {
@@ -377,14 +410,8 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
     held = heldLines_.end();
   }
   const bool holdPending = held != heldLines_.end() && point.time > held->second.time;
-  if ((system != frame.coordSystem || anglesMissing || holdPending) &&
-      (aboutAnOrigin(frame.coordSystem) || aboutAnOrigin(system)))
-  {
-    // Every point carries its own frame, so the converter is set for each that converts from or to a frame laid
-    // about an origin.
-    converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
-    converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
-  }
+  if (system != frame.coordSystem || anglesMissing || holdPending)
+    setConverterFrame_(frame);
   std::optional<kelCore::Vec3> holds;
   if (anglesMissing)
   {
@@ -403,20 +430,27 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
     }
     if (geodetic || converter_.convert(coordinate, earthFixed, kelCore::COORD_SYS_ECEF) == 0)
     {
-      std::optional<kelCore::Vec3> drawn = drawnOrientation_(platformId, point.time, earthFixed.position());
-      // A live log's first point that the host gives the angles of the leg after it, once the next point comes, is
-      // held back until then, and written with those: written north and level, it would be read back so.
-      if (!drawn && mayHoldBack && !saves_ && orientationWorkedOutAt_(platformId, point.time))
-      {
-        heldFirsts_[platformId] = point;
-        return;
-      }
+      std::optional<kelCore::Vec3> drawn = firstDrawn;
       if (!drawn)
-        drawn = northAndLevelAt(earthFixed.position());
-      // Angles the host worked out at the point drawn, left out of a point without a velocity, are left out of its
-      // line: the read-back works them out again from the same positions, as the host did.
-      if (!coordinate.hasVelocity() && drawnOrientations_[platformId].drawnWorkedOut)
-        drawn.reset();
+      {
+        drawn = drawnOrientation_(platformId, point.time, earthFixed.position());
+        // A live log's first point that the host gives the angles of the leg after it, once the next point comes, is
+        // held back until then, and written with those: written north and level, it would be read back so.
+        if (!drawn && mayHoldBack && !saves_ && orientationWorkedOutAt_(platformId, point.time))
+        {
+          heldFirsts_[platformId] = point;
+          return;
+        }
+        if (!drawn)
+          drawn = northAndLevelAt(earthFixed.position());
+        // Angles the host worked out at the point drawn, left out of a point without a velocity, are left out of its
+        // line, and so is the orientation the scene holds at such a point without angles: the read-back works them
+        // out again from the same positions, as the host did.
+        if (!coordinate.hasVelocity() && drawnOrientations_[platformId].drawnWorkedOut)
+          drawn.reset();
+        else if (drawn && !drawnOrientations_[platformId].drawnHadAngles)
+          holds = drawn;
+      }
       if (drawn)
       {
         if (geodetic)
@@ -430,27 +464,141 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
           earthFixed.setOrientation(*drawn);
           coordinate = earthFixed;
         }
-        if (!drawnOrientations_[platformId].drawnHadAngles)
-          holds = drawn;
       }
     }
   }
+  writeLegStart_(platformId, point.time, coordinate, frame);
   // Where the point drawn at the time before holds an orientation the store has no angles for, the scene holds it
   // over the leg into this time and turns only here, while the read-back would blend the angles of the two lines.
   // A line at this time in the held orientation comes first: the leg runs to the first point of a time, and the
-  // point drawn at the time is its last.
+  // point drawn at the time is its last. Where the host worked out both ends, the scene may draw the leg with the
+  // angles of the point here instead: then it holds nothing.
   kelCore::Coordinate holding;
   if (holdPending && !holds && coordinate.hasOrientation() && DOVeri::getPlatformInterpolate(platformId) &&
+      !anglesDrawnAt_(platformId, point.time - (point.time - held->second.time) * LEG_HAIR) &&
       converter_.convert(coordinate, holding, kelCore::COORD_SYS_ECEF) == 0)
   {
     holding.setOrientation(held->second.orientation);
-    writePlatformLine_(platformId, point.time, holding);
+    writePlatformLine_(platformId, point.time, frame, holding);
   }
   if (holds)
     heldLines_[platformId] = HeldLine{point.time, *holds};
   else if (held != heldLines_.end())
     heldLines_.erase(held);
-  writePlatformLine_(platformId, point.time, coordinate);
+  writePlatformLine_(platformId, point.time, frame, coordinate);
+}
+
+void AsiFormat::setConverterFrame_(const DOVeri::PICoordReferenceFrame& frame)
+{
+  // Every point carries its own frame, so the converter is set for each that converts from or to a frame laid about an
+  // origin.
+  if (!aboutAnOrigin(frame.coordSystem) && !aboutAnOrigin(options_.coordinateSystem()))
+    return;
+  converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
+  converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
+}
+
+std::optional<kelCore::Vec3> AsiFormat::firstLineAngles_(uint64_t platformId, double time)
+{
+  if (!(time > DOVeri::getEarliestTime(platformId)))
+    return std::nullopt;
+  const std::optional<kelCore::Vec3> drawn = anglesDrawnAt_(platformId, time);
+  if (!drawn || !saves_)
+    return drawn;
+  // The read-back gives a first line the heading of the leg after it where the platform moves on from it: where the
+  // scene starts that leg moving, as it draws the line, the line goes without.
+  const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
+  DOVeri::PIPlatformPoint after;
+  kelCore::Vec3 place;
+  if (DOVeri::getDataPoint(platformId, time + AFTER_A_LINE, &after, DOVeri::PI_RETRIEVE_INTERPOLATE, earthFixed) != 0 ||
+      !isSet(after.orientation) || !isSet(after.velocity) ||
+      kelCore::v3Length(kelCore::Vec3(after.velocity.x, after.velocity.y, after.velocity.z)) < STANDING_SPEED ||
+      kelCore::CoordinateConverter::convertEcefToGeodeticPos(
+        kelCore::Vec3(after.position.x, after.position.y, after.position.z), place) != 0 ||
+      turns(place, *drawn, kelCore::Vec3(after.orientation.x, after.orientation.y, after.orientation.z)))
+    return drawn;
+  return std::nullopt;
+}
+
+std::optional<kelCore::Vec3> AsiFormat::anglesDrawnAt_(uint64_t platformId, double time)
+{
+  DOVeri::PIPlatformPoint drawn;
+  if (DOVeri::getDataPoint(platformId, time, &drawn, DOVeri::PI_RETRIEVE_INTERPOLATE,
+        DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)) != 0 ||
+      !isSet(drawn.orientation))
+    return std::nullopt;
+  return kelCore::Vec3(drawn.orientation.x, drawn.orientation.y, drawn.orientation.z);
+}
+
+void AsiFormat::writeLegStart_(uint64_t platformId, double time, const kelCore::Coordinate& coordinate,
+  const DOVeri::PICoordReferenceFrame& frame)
+{
+  const auto last = lastLines_.find(platformId);
+  if (last == lastLines_.end() || !(time > last->second.time))
+    return;
+  const LastLine line = last->second;
+  // The read-back blends a leg's angles between its lines where one of them has angles, while the scene draws a leg
+  // between two points whose angles the host worked out along its path; between two lines without angles, the
+  // read-back works them out again as the host did. Where the geodetic lines of a leg hold angles alike, the leg runs
+  // straight on, and the scene starts it as the read-back does.
+  const bool geodetic = line.coordinate.coordinateSystem() == kelCore::COORD_SYS_LLA;
+  if ((!line.coordinate.hasOrientation() && !coordinate.hasOrientation()) ||
+      (geodetic && coordinate.coordinateSystem() == kelCore::COORD_SYS_LLA && line.coordinate.hasOrientation() &&
+       coordinate.hasOrientation() && !differ(line.coordinate.orientation(), coordinate.orientation())) ||
+      !orientationWorkedOut_(platformId, line.time))
+    return;
+  const std::optional<kelCore::Vec3> starts = anglesDrawnAt_(platformId, line.time + (time - line.time) * LEG_HAIR);
+  if (!starts)
+    return;
+  setConverterFrame_(line.frame);
+  kelCore::Coordinate start = line.coordinate;
+  kelCore::Vec3 place = line.coordinate.position();
+  if ((geodetic || (converter_.convert(line.coordinate, start, kelCore::COORD_SYS_ECEF) == 0 &&
+                    kelCore::CoordinateConverter::convertEcefToGeodeticPos(start.position(), place) == 0)))
+  {
+    // The angles the read-back starts the leg with: those of the line, or for a line without, those the host works
+    // out there again, the scene's.
+    std::optional<kelCore::Vec3> from;
+    if (start.hasOrientation() && geodetic)
+    {
+      kelCore::Vec3 earth;
+      kelCore::CoordinateConverter::convertGeodeticOriToEcef(place, start.orientation(), earth);
+      from = earth;
+    }
+    else if (start.hasOrientation())
+      from = start.orientation();
+    else
+      from = anglesDrawnAt_(platformId, line.time);
+    if (!from || turns(place, *from, *starts))
+    {
+      if (geodetic)
+      {
+        kelCore::Vec3 local;
+        kelCore::CoordinateConverter::convertEcefToGeodeticOri(place, *starts, local);
+        start.setOrientation(local);
+      }
+      else
+        start.setOrientation(*starts);
+      writePlatformLine_(platformId, line.time, line.frame, start);
+    }
+  }
+  setConverterFrame_(frame);
+}
+
+bool AsiFormat::orientationWorkedOut_(uint64_t platformId, double time)
+{
+  if (!saves_)
+    return orientationWorkedOutAt_(platformId, time);
+  // A save writes a platform's points in time order, up to the window's end, where the store holds still: the times
+  // are read once for the platform.
+  if (workedOut_.platform != platformId || time < workedOut_.from)
+  {
+    workedOut_.platform = platformId;
+    workedOut_.from = time;
+    workedOut_.times.clear();
+    DOVeri::getCalculatedOrientationTimes(platformId, time, options_.endTime(), &workedOut_.times);
+  }
+  return std::binary_search(workedOut_.times.begin(), workedOut_.times.end(), time);
 }
 
 bool AsiFormat::orientationWorkedOutAt_(uint64_t platformId, double time)
@@ -460,15 +608,15 @@ bool AsiFormat::orientationWorkedOutAt_(uint64_t platformId, double time)
   return !times.empty();
 }
 
-void AsiFormat::writePlatformLine_(uint64_t platformId, double time, kelCore::Coordinate coordinate)
+void AsiFormat::writePlatformLine_(uint64_t platformId, double time, const DOVeri::PICoordReferenceFrame& frame,
+  const kelCore::Coordinate& given)
 {
+  lastLines_[platformId] = LastLine{time, given, frame};
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
   const kelCore::CoordinateSystem written = coreCoordinateSystem(system);
+  kelCore::Coordinate coordinate = given;
   if (coordinate.coordinateSystem() != written)
-  {
-    const kelCore::Coordinate given = coordinate;
     converter_.convert(given, coordinate, written);
-  }
   const kelCore::Vec3& position = coordinate.position();
   const kelCore::Vec3& orientation = coordinate.orientation();
   const kelCore::Vec3& velocity = coordinate.velocity();

@@ -20,8 +20,13 @@
 #include "plugins/filewriter/FileWriterPlugin.h"
 #include "plugins/filewriter/exportoptions/ExportDelegates.h"
 #include "plugins/filewriter/test/CommandLineArguments.h"
+#include "kelData/LinearInterpolator.h"
 #include "testing/AsiScenarioRead.h"
+#include "testing/DrawnHeadings.h"
+#include "testing/FullFileSystem.h"
+#include "testing/HeadingTracks.h"
 #include "utils/files/FileHelpers.h"
+#include "testing/PluginDataHost.h"
 #include "testing/PluginHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScopedSystemTime.h"
@@ -223,6 +228,31 @@ TEST_F(FileWriterPluginTest, TheServiceExportsTheLoadedSampleWithAllItsPlatforms
   const std::vector<std::string> lines = takeLines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ("File Writer: Successfully wrote file.", lines.back());
+}
+
+// Through the service, as another plug-in exports, in the host a user has (Generate Orientation on, as in a fresh home):
+// the tracks users meet exported over a window that begins in the truck's stop and the buoy's rest read back drawing
+// the heading and pitch the scene drew.
+TEST_F(FileWriterPluginTest, TheServicesExportReadsBackWithTheHeadingsAndPitchesTheSceneDrew)
+{
+  kelTest::DataSettings freshHome(true);
+  kelData::LinearInterpolator interpolator;
+  host_.api.setSettings(&freshHome);
+  host_.store.setInterpolator(&interpolator);
+  for (const kelTest::Track& track : kelTest::everyHeadingTrack(0.0))
+    kelTest::addTrack(track);
+  const kelTest::DrawnHeadings drawn = kelTest::drawnHeadingsAt(kelTest::timesEvery(0.5, 100.0, 220.0));
+  FileWriterInterface* writer = service();
+  ASSERT_NE(nullptr, writer);
+  writer->setStartTime(100.0);
+  writer->setEndTime(220.0);
+  const std::string target = scratch_.file("tracks.asi");
+  writer->setFileName(target);
+  ASSERT_EQ(0, writer->write(FileWriterInterface::ASI));
+  ASSERT_TRUE(kelTest::readAsiScenario(target));
+  kelTest::expectDrawnAsBefore(drawn, "the service's export", kelTest::readFile(target));
+  host_.store.setInterpolator(nullptr);
+  host_.api.setSettings(nullptr);
 }
 
 }

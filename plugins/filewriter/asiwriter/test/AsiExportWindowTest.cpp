@@ -28,7 +28,9 @@
 #include "plugins/filewriter/asiwriter/AsiFormat.h"
 #include "plugins/filewriter/asiwriter/AsiWriter.h"
 #include "testing/AsiScenarioRead.h"
+#include "testing/DrawnHeadings.h"
 #include "testing/FullFileSystem.h"
+#include "testing/HeadingTracks.h"
 #include "testing/PluginDataHost.h"
 #include "testing/RecordedNotices.h"
 #include "testing/ScratchDirectory.h"
@@ -1230,117 +1232,61 @@ TEST(AsiExportWindowTest, AWindowLateInALongTrackWithoutAnglesHoldsTheOrientatio
   }
 }
 
-// A car driving east and then north, and a truck driving east, standing two minutes and driving back west, given as
-// positions alone, a fix every 10 s; and a boat turning a degree a second, given positions and velocities without
-// attitude. With Generate Orientation on, as in a fresh home, the scene draws each leg with the heading and pitch the
-// host worked out for it; exported, whole and over a window whose edges cut legs, and read back with the same setting,
-// the file draws at every time what the scene drew (a read-back of the worked-out angles written as given blended them
-// over each leg: 45 degrees midway along the car's north leg where the scene draws 0, 180 degrees along the truck's way
-// back where it draws 270). With the setting off in both, the read-back draws what the source file draws.
-TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheHostWorkedOutAsTheSceneDrewThem)
+// The tracks users meet, in the host a user has (Generate Orientation on, as in a fresh home): a car and a truck of
+// positions alone that turn and stand, a track that begins at rest, a buoy that gives its heading at some fixes only
+// and no velocity, and a car, a start at rest and a ride across a pause of its receiver that give speeds and no
+// courses, as a receiver's GPX file does, beside a boat of velocities without attitude. Exported whole and over
+// windows that begin on a leg, in the truck's stop and in the buoy's rest, and read back with the same setting, the
+// file draws at every time the heading and pitch the scene drew. (Read back, the host's angles written as given were
+// blended over each leg, 45 degrees midway along the car's north leg where the scene draws 0 and 160 along the ride's
+// pause where it draws 200; a window begun in a stop read back without a heading.) With the setting off in both, the
+// read-back draws what the scene draws. Exported whole or over a window begun on a leg, the tracks of positions alone
+// are written as positions alone: read back with the setting off, they hold no angles.
+TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheSceneDrewOnEveryKindOfTrack)
 {
   kelTest::ScratchDirectory scratch;
-  const std::string source = scratch.file("positions.asi");
-  {
-    std::ofstream out(source);
-    out << "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 43.0 5.9 0\nDegreeAngles 1\n"
-           "PlatformID 1\nPlatformName 1 \"car\"\nPlatformID 2\nPlatformName 2 \"truck\"\n";
-    out.precision(10);
-    // 100 m east or north at 43 degrees north.
-    const double east = 0.0012283;
-    const double north = 0.000899;
-    for (int t = 0; t <= 120; t += 10)
-      out << "PlatformData 1 " << t << " " << 43.0 + north * std::max(0, t - 60) / 10 << " "
-          << 5.9 + east * std::min(t, 60) / 10 << " 0\n";
-    for (int t = 0; t <= 240; t += 10)
-      out << "PlatformData 2 " << t << " 43.1 " << 5.9 + east * (std::min(t, 60) - std::max(0, t - 180)) / 10 << " 0\n";
-  }
   const struct
   {
     bool generate;
     double start, end;
-  } rows[] = {{true, 0.0, 240.0}, {true, 35.0, 205.0}, {false, 0.0, 240.0}, {false, 35.0, 205.0}};
+    bool positionsAlone;
+  } rows[] = {{true, 0.0, 2000.0, true}, {true, 35.0, 205.0, true}, {true, 100.0, 220.0, false},
+    {true, 900.0, 930.0, false}, {false, 0.0, 2000.0, false}, {false, 35.0, 205.0, false}};
   for (const auto& row : rows)
   {
-    SCOPED_TRACE(std::string(row.generate ? "generated" : "not generated") + " over " + std::to_string(row.start) +
-                 " ... " + std::to_string(row.end));
+    const std::string what = std::string(row.generate ? "generated" : "not generated") + " over " +
+      std::to_string(row.start) + " ... " + std::to_string(row.end);
     kelTest::DataSettings settings(row.generate);
     const std::string target = scratch.file("window.asi");
-    std::map<std::string, std::vector<DOVeri::PIPoint>> drawn;
-    std::vector<double> times;
-    for (double t = row.start; t <= row.end; t += 0.5)
-      times.push_back(t);
-    const auto anglesDrawn = [&times]() {
-      std::map<std::string, std::vector<DOVeri::PIPoint>> angles;
-      std::vector<uint64_t> platforms;
-      DOVeri::getPlatformList(&platforms);
-      for (const uint64_t platform : platforms)
-      {
-        DOVeri::PIPlatformHeader header;
-        DOVeri::getHeader(platform, &header);
-        // Where the store has no angles, the scene holds north and level at the platform's first point, fixed to the
-        // earth.
-        DOVeri::PIPlatformPoint first;
-        DOVeri::getDataPoint(platform, 0.0, &first, DOVeri::PI_RETRIEVE_FIRST, LLA);
-        kelCore::Vec3 held;
-        kelCore::CoordinateConverter::convertGeodeticOriToEcef(
-          kelCore::Vec3(first.position.x, first.position.y, first.position.z), kelCore::Vec3(0.0, 0.0, 0.0), held);
-        for (const double t : times)
-        {
-          DOVeri::PIPlatformPoint point;
-          if (DOVeri::getDataPoint(platform, t, &point, DOVeri::PI_RETRIEVE_INTERPOLATE, LLA) != 0)
-            continue;
-          kelCore::Vec3 local;
-          kelCore::CoordinateConverter::convertEcefToGeodeticOri(
-            kelCore::Vec3(point.position.x, point.position.y, point.position.z), held, local);
-          angles[header.callsign].push_back(
-            DOVeri::isDefined(point.orientation) ? point.orientation : DOVeri::PIPoint(local[0], local[1], local[2]));
-        }
-      }
-      return angles;
-    };
+    kelTest::DrawnHeadings drawn;
     {
       MainProgramStore host;
       host.api.setSettings(&settings);
-      ASSERT_TRUE(kelTest::readAsiScenario(source));
-      const auto boatAt = [](double t) {
-        const double turned = (t - 20.0) * kelCore::DEG2RAD;
-        const double radius = 20.0 / kelCore::DEG2RAD;
-        return DOVeri::PIPlatformPoint(t,
-          DOVeri::PIPoint(43.2 * kelCore::DEG2RAD + radius * (1.0 - std::cos(turned)) / 6378137.0,
-            5.9 * kelCore::DEG2RAD + radius * std::sin(turned) / (6378137.0 * std::cos(43.2 * kelCore::DEG2RAD)), 0.0),
-          DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(20.0 * std::cos(turned), 20.0 * std::sin(turned), 0.0),
-          DOVeri::PI_INVALID_POINT, LLA);
-      };
-      const DOVeri::PIPlatformHeader header("boat", 0, "ship.ive");
-      const DOVeri::PIPlatformPoint first = boatAt(20.0);
-      const uint64_t boat = DOVeri::createPlatform(&header, &first);
-      for (double t = 30.0; t <= 200.0; t += 10.0)
-      {
-        const DOVeri::PIPlatformPoint next = boatAt(t);
-        ASSERT_EQ(0, DOVeri::addDataPoint(boat, &next));
-      }
-      drawn = anglesDrawn();
+      DOVeri::initializeScenario("tracks.asi");
+      for (const kelTest::Track& track : kelTest::everyHeadingTrack(0.0))
+        kelTest::addTrack(track);
+      drawn = kelTest::drawnHeadingsAt(kelTest::timesEvery(0.5, row.start, row.end));
       exportWindow(target, row.start, row.end);
     }
+    ASSERT_FALSE(drawn.empty()) << what;
     MainProgramStore host;
     host.api.setSettings(&settings);
-    ASSERT_TRUE(kelTest::readAsiScenario(target));
-    const std::map<std::string, std::vector<DOVeri::PIPoint>> back = anglesDrawn();
-    ASSERT_EQ(3u, drawn.size());
-    for (const auto& [platform, angles] : drawn)
+    ASSERT_TRUE(kelTest::readAsiScenario(target)) << what;
+    kelTest::expectDrawnAsBefore(drawn, what, kelTest::readFile(target));
+    if (!row.positionsAlone)
+      continue;
+    kelTest::DataSettings off(false);
+    MainProgramStore without;
+    without.api.setSettings(&off);
+    ASSERT_TRUE(kelTest::readAsiScenario(target)) << what;
+    for (const char* name : {"car", "truck", "start"})
     {
-      const auto found = back.find(platform);
-      ASSERT_NE(back.end(), found) << platform;
-      ASSERT_EQ(angles.size(), found->second.size()) << platform;
-      for (size_t k = 0; k < angles.size(); ++k)
-      {
-        const DOVeri::PIPoint& read = found->second[k];
-        EXPECT_NEAR(0.0, kelCore::angleDifferenceDeg(angles[k].x * kelCore::RAD2DEG, read.x * kelCore::RAD2DEG), 0.01)
-          << platform << " yaw at " << times[k] << "\n" << kelTest::readFile(target);
-        EXPECT_NEAR(0.0, kelCore::angleDifferenceDeg(angles[k].y * kelCore::RAD2DEG, read.y * kelCore::RAD2DEG), 0.01)
-          << platform << " pitch at " << times[k];
-      }
+      std::vector<DOVeri::PIPlatformPoint> points;
+      DOVeri::getDataPoints(DOVeri::findPlatform(name), row.start, row.end, &points, LLA);
+      EXPECT_FALSE(points.empty()) << what << ": " << name;
+      for (const DOVeri::PIPlatformPoint& point : points)
+        EXPECT_FALSE(DOVeri::isDefined(point.orientation))
+          << what << ": " << name << " at " << point.time << "\n" << kelTest::readFile(target);
     }
   }
 }

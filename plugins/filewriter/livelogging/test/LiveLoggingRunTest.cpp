@@ -38,7 +38,9 @@
 #include "plugins/filewriter/livelogging/LiveLoggingAdapter.h"
 #include "plugins/filewriter/livelogging/LiveLoggingNames.h"
 #include "testing/AsiScenarioRead.h"
+#include "testing/DrawnHeadings.h"
 #include "testing/FullFileSystem.h"
+#include "testing/HeadingTracks.h"
 #include "testing/KilledChild.h"
 #include "testing/LineDiff.h"
 #include "testing/LiveLoggingHost.h"
@@ -1291,6 +1293,67 @@ TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTi
       // Where the store has no angles to blend, the scene holds north and level from the first fix.
       expectAngles(read.orientation, drawn.orientation, "midway at " + std::to_string(drawn.time));
     }
+  }
+}
+
+// In the host a user has (Generate Orientation on, as in a fresh home), a feed sends the fixes of the tracks users meet
+// in time order: a truck of positions alone that stands two minutes, a buoy at rest that gives its heading at some
+// fixes only, a car that gives speeds and no courses and turns, and two tracks that begin at rest, one giving speeds.
+// A live log started while the truck and the buoy stand, at a time of their fixes, in files of 60 s whose second begins
+// while they still stand, reads back, file by file, drawing at every time the heading and pitch the scene drew. (Read
+// back, the file begun at the fixes in the stop drew no heading over it, and the car's north leg blended its
+// headings, 45 degrees off midway.)
+TEST(LiveLoggingRunTest, EachFileOfARunReadsBackWithTheHeadingsAndPitchesTheSceneDrew)
+{
+  kelTest::ScratchDirectory scratch;
+  kelTest::DataSettings freshHome(true);
+  constexpr double START = 1100.0;
+  constexpr double INTERVAL = 60.0;
+  constexpr double STOP = 1300.0;
+  std::vector<kelTest::DrawnHeadings> drawn;
+  {
+    LiveHost live;
+    live.api.setSettings(&freshHome);
+    const std::vector<kelTest::Track> tracks{kelTest::truckThatStands(1000.0), kelTest::buoyWithSomeHeadings(1000.0),
+      kelTest::carTurningNorth(1050.0, true), kelTest::restStart(1105.0, false), kelTest::restStart(1105.0, true)};
+    std::multimap<double, std::pair<const kelTest::Track*, const DOVeri::PIPlatformPoint*>> feed;
+    for (const kelTest::Track& track : tracks)
+      for (const DOVeri::PIPlatformPoint& point : track.points)
+        if (point.time <= STOP)
+          feed.emplace(point.time, std::make_pair(&track, &point));
+    std::map<const kelTest::Track*, uint64_t> platforms;
+    bool started = false;
+    for (const auto& [time, sent] : feed)
+    {
+      if (!started && time >= START)
+      {
+        live.adapter.setInterval(true, INTERVAL);
+        ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(scratch.file("run.asi"), START));
+        started = true;
+      }
+      live.scenario.setTime(time);
+      const auto platform = platforms.find(sent.first);
+      if (platform == platforms.end())
+      {
+        const DOVeri::PIPlatformHeader header(sent.first->name, 0, "truck.ive");
+        platforms[sent.first] = DOVeri::createPlatform(&header, sent.second);
+      }
+      else
+        EXPECT_EQ(0, DOVeri::addDataPoint(platform->second, sent.second)) << sent.first->name << " at " << time;
+    }
+    live.scenario.setTime(STOP);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    for (double from = START; from < STOP; from += INTERVAL)
+      drawn.push_back(kelTest::drawnHeadingsAt(kelTest::timesEvery(0.5, from, std::min(from + INTERVAL, STOP))));
+  }
+  const std::vector<std::string> files = filesIn(scratch.path());
+  ASSERT_EQ(drawn.size(), files.size());
+  for (size_t k = 0; k < files.size(); ++k)
+  {
+    kelTest::PluginDataHost back;
+    back.api.setSettings(&freshHome);
+    ASSERT_TRUE(kelTest::readAsiScenario(files[k])) << files[k];
+    kelTest::expectDrawnAsBefore(drawn[k], files[k], kelTest::readFile(files[k]));
   }
 }
 

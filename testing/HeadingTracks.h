@@ -1,0 +1,195 @@
+#pragma once
+
+// The tracks whose headings and pitches the host works out, as users meet them, for the tests of the roads that
+// write or copy what the host worked out: positions only that turn, stand and start at rest, headings given at some
+// fixes only, and positions with speeds and no courses as a receiver's GPX file gives them. Each is a platform's
+// points in time order from a given second, in latitude, longitude (radians) and altitude, velocities east, north
+// and up. Header-only; the program links the plug-in API.
+
+#include <cmath>
+#include <string>
+#include <vector>
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/PIPlatformPoint.h"
+
+namespace kelTest
+{
+
+/// A named platform's points, in time order.
+struct Track
+{
+  std::string name;
+  std::vector<DOVeri::PIPlatformPoint> points;
+};
+
+namespace headingTracks
+{
+
+constexpr double RADIANS_PER_DEGREE = M_PI / 180.0;
+constexpr double EARTH_RADIUS = 6378137.0;
+
+/// A fix: its second and its place, metres east and north of the track's origin; a speed where it gives one (none:
+/// negative) and a yaw in degrees where it gives one (none: NaN).
+struct Fix
+{
+  double time;
+  double east;
+  double north;
+  double speed = -1.0;
+  double yaw = std::nan("");
+};
+
+/// The fixes of legs, each a count of steps of `step` seconds at a speed (m/s) on a course (degrees), from the
+/// origin at `t0`; with `speeds`, each fix gives the speed of the leg that ends at it (the first, of the first leg).
+struct Leg
+{
+  int steps;
+  double speed;
+  double course;
+};
+inline std::vector<Fix> drive(double t0, double step, const std::vector<Leg>& legs, bool speeds = false)
+{
+  std::vector<Fix> fixes{{t0, 0.0, 0.0, speeds && !legs.empty() ? legs.front().speed : -1.0}};
+  for (const Leg& leg : legs)
+    for (int k = 0; k < leg.steps; ++k)
+    {
+      Fix next = fixes.back();
+      next.time += step;
+      next.east += leg.speed * step * std::sin(leg.course * RADIANS_PER_DEGREE);
+      next.north += leg.speed * step * std::cos(leg.course * RADIANS_PER_DEGREE);
+      next.speed = speeds ? leg.speed : -1.0;
+      fixes.push_back(next);
+    }
+  return fixes;
+}
+
+/// The points of the fixes about the origin (degrees): a point's speed runs along the course of the fixes, that of the
+/// leg arriving at it (the first's, of the leg after it), level, and is nil where they do not move, as the GPX reader
+/// gives a speed without a course.
+inline std::vector<DOVeri::PIPlatformPoint> pointsOf(const std::vector<Fix>& fixes, double latitude, double longitude)
+{
+  const double lat = latitude * RADIANS_PER_DEGREE;
+  const double lon = longitude * RADIANS_PER_DEGREE;
+  const auto place = [&](const Fix& fix) {
+    return DOVeri::PIPoint(lat + fix.north / EARTH_RADIUS, lon + fix.east / (EARTH_RADIUS * std::cos(lat)), 0.0);
+  };
+  std::vector<DOVeri::PIPlatformPoint> points;
+  for (size_t k = 0; k < fixes.size(); ++k)
+  {
+    const Fix& fix = fixes[k];
+    DOVeri::PIPoint velocity = DOVeri::PI_INVALID_POINT;
+    if (fix.speed >= 0.0 && fixes.size() > 1)
+    {
+      const Fix& from = fixes[k == 0 ? 0 : k - 1];
+      const Fix& to = fixes[k == 0 ? 1 : k];
+      const double length = std::hypot(to.east - from.east, to.north - from.north);
+      velocity = length > 0.0
+        ? DOVeri::PIPoint(fix.speed * (to.east - from.east) / length, fix.speed * (to.north - from.north) / length, 0.0)
+        : DOVeri::PIPoint(0.0, 0.0, 0.0);
+    }
+    const DOVeri::PIPoint angles =
+      std::isnan(fix.yaw) ? DOVeri::PI_INVALID_POINT : DOVeri::PIPoint(fix.yaw * RADIANS_PER_DEGREE, 0.0, 0.0);
+    points.emplace_back(fix.time, place(fix), angles, velocity, DOVeri::PI_INVALID_POINT,
+      DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  }
+  return points;
+}
+
+}
+
+/// A car of positions only, a fix every 10 s from `t0`: east at 10 m/s for 60 s, then north for 60 s; with
+/// `speeds`, each fix gives its speed, 10 m/s, and no course.
+inline Track carTurningNorth(double t0, bool speeds)
+{
+  using namespace headingTracks;
+  return {speeds ? "car with speeds" : "car",
+    pointsOf(drive(t0, 10.0, {{6, 10.0, 90.0}, {6, 10.0, 0.0}}, speeds), 43.0, 5.9)};
+}
+
+/// A truck of positions only, a fix every 10 s from `t0`: east at 10 m/s for 60 s, two minutes standing, and back
+/// west for 60 s.
+inline Track truckThatStands(double t0)
+{
+  using namespace headingTracks;
+  return {"truck", pointsOf(drive(t0, 10.0, {{6, 10.0, 90.0}, {12, 0.0, 0.0}, {6, 10.0, 270.0}}), 43.1, 5.9)};
+}
+
+/// A track that begins at rest, a watch started before the ride: four fixes at one place from `t0`, 10 s apart, then
+/// north-east at 2.5 m/s for 70 s; with `speeds`, each fix gives its speed, nil at rest, and no course.
+inline Track restStart(double t0, bool speeds)
+{
+  using namespace headingTracks;
+  return {speeds ? "start with speeds" : "start",
+    pointsOf(drive(t0, 10.0, {{3, 0.0, 0.0}, {7, 2.5, 45.0}}, speeds), 43.2, 5.9)};
+}
+
+/// A ride that gives speeds and no courses, across a 30-minute pause of its receiver: from `t0` south-east at 5 m/s
+/// for 100 s, the next fix 1800 s later and 1 km on the course of 200 degrees, then on that course at 5 m/s for 100 s.
+inline Track rideAcrossAPause(double t0)
+{
+  using namespace headingTracks;
+  std::vector<Fix> fixes = drive(t0, 10.0, {{10, 5.0, 120.0}}, true);
+  const Fix paused = fixes.back();
+  for (const Fix& fix : drive(paused.time + 1800.0, 10.0, {{10, 5.0, 200.0}}, true))
+  {
+    const double east = 1000.0 * std::sin(200.0 * RADIANS_PER_DEGREE);
+    const double north = 1000.0 * std::cos(200.0 * RADIANS_PER_DEGREE);
+    fixes.push_back({fix.time, paused.east + east + fix.east, paused.north + north + fix.north, fix.speed});
+  }
+  return {"ride", pointsOf(fixes, 43.3, 5.9)};
+}
+
+/// A buoy at rest from `t0`, a fix every 10 s for 1000 s, that gives its heading only at 0 s (40 degrees), 600 s
+/// (70 degrees) and 950 s (99 degrees), and no velocity.
+inline Track buoyWithSomeHeadings(double t0)
+{
+  using namespace headingTracks;
+  std::vector<Fix> fixes = drive(t0, 10.0, {{100, 0.0, 0.0}});
+  fixes[0].yaw = 40.0;
+  fixes[60].yaw = 70.0;
+  fixes[95].yaw = 99.0;
+  return {"buoy", pointsOf(fixes, 43.4, 5.9)};
+}
+
+/// A boat of positions and velocities without attitude, turning a degree a second at 20 m/s, a fix every 10 s from
+/// `t0` for 180 s.
+inline Track turningBoat(double t0)
+{
+  using namespace headingTracks;
+  Track boat{"boat", {}};
+  const double radius = 20.0 / RADIANS_PER_DEGREE;
+  const double lat = 43.5 * RADIANS_PER_DEGREE;
+  for (double t = t0; t <= t0 + 180.0; t += 10.0)
+  {
+    const double turned = (t - t0) * RADIANS_PER_DEGREE;
+    boat.points.emplace_back(t,
+      DOVeri::PIPoint(lat + radius * (1.0 - std::cos(turned)) / EARTH_RADIUS,
+        5.9 * RADIANS_PER_DEGREE + radius * std::sin(turned) / (EARTH_RADIUS * std::cos(lat)), 0.0),
+      DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(20.0 * std::cos(turned), 20.0 * std::sin(turned), 0.0),
+      DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  }
+  return boat;
+}
+
+/// Every track above from `t0`.
+inline std::vector<Track> everyHeadingTrack(double t0)
+{
+  return {carTurningNorth(t0, false), carTurningNorth(t0, true), truckThatStands(t0), restStart(t0, false),
+    restStart(t0, true), rideAcrossAPause(t0), buoyWithSomeHeadings(t0), turningBoat(t0)};
+}
+
+/// Creates the track's platform with all its points at once, drawn between them; its id.
+inline uint64_t addTrack(const Track& track)
+{
+  const DOVeri::PIPlatformHeader header(track.name, 0, "truck.ive");
+  const uint64_t id = DOVeri::createPlatform(&header, &track.points.front());
+  std::vector<DOVeri::PIPlatformPoint> rest(track.points.begin() + 1, track.points.end());
+  if (!rest.empty())
+    DOVeri::addDataPoints(id, &rest);
+  DOVeri::setPlatformInterpolate(id, true);
+  return id;
+}
+
+}

@@ -19,6 +19,8 @@ namespace
 
 /// Positions that differ by less than this in each component count as one place.
 constexpr double STATIONARY_TOLERANCE = 1e-6;
+/// Earth-fixed positions that differ by less than this in each axis (metres) are one place where the host stands.
+constexpr double STILL = 1e-5;
 
 std::vector<DOVeri::PIPlatformPoint> pointsIn(DOVeri::UniqueID_t platform, double start, double end)
 {
@@ -27,12 +29,32 @@ std::vector<DOVeri::PIPlatformPoint> pointsIn(DOVeri::UniqueID_t platform, doubl
   return points;
 }
 
+/// Whether the platform stands on from its stored point at the time: its next stored point lies at that place, as
+/// the host takes it, which keeps there the heading the platform came with.
+bool standsOnAt(DOVeri::UniqueID_t platform, double time)
+{
+  const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
+  DOVeri::PIPlatformPoint at;
+  DOVeri::PIPlatformPoint next;
+  return DOVeri::getDataPoint(platform, time, &at, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, earthFixed) == 0 &&
+    DOVeri::getDataPoint(platform, time, &next, DOVeri::PI_RETRIEVE_NEXT, earthFixed) == 0 &&
+    std::fabs(next.position.x - at.position.x) < STILL && std::fabs(next.position.y - at.position.y) < STILL &&
+    std::fabs(next.position.z - at.position.z) < STILL;
+}
+
 /// The platform's points to write into another track: what the host worked out from the platform's positions it
-/// works out again among the other track's.
+/// works out again among the other track's. But no leg of the other track arrives at the first of them as one of the
+/// platform's did: where the platform stands on from there, the heading it came with stays with the point. (Where it
+/// drives off, the host gives the point the heading of the leg after it, or of the other track's leg arriving there.)
 std::vector<DOVeri::PIPlatformPoint> pointsToCopy(DOVeri::UniqueID_t platform, double start, double end)
 {
   std::vector<DOVeri::PIPlatformPoint> points = pointsIn(platform, start, end);
+  if (points.empty())
+    return points;
+  const DOVeri::PIPoint kept = points.front().orientation;
   QtSep::WorkedOutMarks(platform).leaveToHost(points);
+  if (standsOnAt(platform, points.front().time))
+    points.front().orientation = kept;
   return points;
 }
 

@@ -1,12 +1,16 @@
 // Drop-out detection, the fill track and the back-fill over the host's real scenario data.
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriClock.h"
 #include "plugins/scenarioeditor/scenariotools/CommonMerge.h"
 #include "plugins/scenarioeditor/scenariotools/test/MergeTestSupport.h"
+#include "testing/DrawnHeadings.h"
+#include "testing/HeadingTracks.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "plugins/scenarioeditor/shell/test/TrackLegs.h"
@@ -259,4 +263,49 @@ TEST_F(DropOutTest, WhatTheHostWorkedOutItWorksOutAgainInTheFillAndBackFilledTra
   std::vector<DropOut> results;
   ASSERT_TRUE(CommonMerge::CalculateBackFillPartial(calculated, source, 25.0, 55.0, 100.0, &results, false, 0u));
   ShellTest::expectWorkedOutAlongLegs(calculated, fixes, "a calculated back-fill");
+}
+
+// With Generate Orientation on, as in a fresh home: a fill track and back-fills whose span begins while the source
+// stands (a truck of positions alone, east, two minutes standing and back west; the span from within its stop, from
+// the fix where it arrived, and from its last fix before it drives off; the back-fills into another sensor's track of
+// it 3 m aside) draw over the span the heading and pitch the source's scene draws there. (Copied, the stop drew no
+// heading in the fill track, and in the back-fills that of the other track's leg arriving at the span, 180 degrees.)
+// At a span's first fix where the source drives off, a back-fill draws that leg's heading, the merged track's own.
+TEST_F(DropOutTest, ASpanThatBeginsInAStopIsDrawnInTheFillAndBackFilledTracksAsTheSourceDrawsIt)
+{
+  const ShellTest::FreshHome home(editor);
+  const kelTest::Track truck = kelTest::truckThatStands(0.0);
+  const uint64_t source = kelTest::addTrack(truck);
+  const struct
+  {
+    double start;
+    double backFilledFrom;
+  } rows[] = {{100.0, 100.0}, {60.0, 60.0}, {180.0, 180.5}};
+  for (const auto& [start, backFilledFrom] : rows)
+  {
+    const std::string what = "the span from " + std::to_string(start) + " s";
+    const std::map<double, kelTest::DrawnHeading> drawn =
+      kelTest::drawnHeadingsOf(source, kelTest::timesEvery(0.5, start, 240.0));
+    const std::map<double, kelTest::DrawnHeading> backFilled(drawn.lower_bound(backFilledFrom), drawn.end());
+    DOVeri::UniqueID_t fill = 0;
+    ASSERT_TRUE(CommonMerge::FillTrack(&fill, source, start, 240.0, 0u, false)) << what;
+    DOVeri::setPlatformInterpolate(fill, true);
+    kelTest::expectDrawnAsBefore(drawn, fill, what + ", the fill track");
+    // Another sensor's track of the truck, 3 m north of the source's, that lacks its points from the span's start on.
+    kelTest::Track before = truck;
+    before.name += " before " + std::to_string(start);
+    before.points.erase(std::find_if(before.points.begin(), before.points.end(),
+      [start](const DOVeri::PIPlatformPoint& point) { return point.time >= start; }), before.points.end());
+    for (DOVeri::PIPlatformPoint& point : before.points)
+      point.position.x += 3.0 / kelTest::headingTracks::EARTH_RADIUS;
+    const uint64_t destination = kelTest::addTrack(before);
+    ASSERT_TRUE(CommonMerge::BackFillPartial(destination, source, start, 240.0, false, 0u)) << what;
+    kelTest::expectDrawnAsBefore(backFilled, destination, what + ", a back-fill");
+    before.name += ", calculated";
+    const uint64_t calculated = kelTest::addTrack(before);
+    std::vector<DropOut> results;
+    ASSERT_TRUE(CommonMerge::CalculateBackFillPartial(calculated, source, start, 240.0, 100.0, &results, false, 0u))
+      << what;
+    kelTest::expectDrawnAsBefore(backFilled, calculated, what + ", a calculated back-fill");
+  }
 }

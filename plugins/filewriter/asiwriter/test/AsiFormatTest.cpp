@@ -290,6 +290,11 @@ TEST_F(AsiFormatTest, PlatformPointsAreWrittenInTheExportSystem)
     // On the equator at the prime meridian, ECEF is the ellipsoid's major axis; north and level there, the body's
     // down is the earth's centre.
     {DOVeri::PI_COORDSYS_ECEF, {0.0, {0.0, 0.0, 0.0}, none, none, none, lla}, {"6378137.", "0.", "0.", "0.", "-90.", "0."}},
+    // A point with angles, given in latitude and longitude about its frame's origin, is taken into the local frame
+    // laid about that origin.
+    {DOVeri::PI_COORDSYS_ENU,
+      {0.0, {0.5, 0.25, 100.0}, {0.0, 0.0, 0.0}, none, none, {DOVeri::PI_COORDSYS_LLA, DOVeri::PIPoint(0.5, 0.25, 100.0)}},
+      {"0.", "0.", "0.", "0.", "0.", "0."}},
     // A local point in its own frame stays unconverted, whatever its origin.
     {DOVeri::PI_COORDSYS_ENU,
       {0.0, {10.0, 20.0, 30.0}, none, none, none, {DOVeri::PI_COORDSYS_ENU, DOVeri::PIPoint(0.5, 0.5, 0.0)}},

@@ -45,7 +45,8 @@ namespace FileWriterLib
  * host worked out from the positions, or the orientation the scene holds where the host worked one out without angles,
  * are left out of a save's point without a velocity, so that the read-back works them out again as the host did; and
  * a live log's first point of a platform that the host gives the angles of the leg after it once the next point comes
- * is held back until then (or until the file closes) and written with those.
+ * is held back until then (or until the file closes) and written with those, and so are the points with a velocity
+ * after it for which the host has no angles yet, as at a start at rest before the platform first moves.
  * A platform's first line without angles, with points of the platform before it, is written with the angles the
  * scene draws there, where it draws angles, unless the platform moves on from it along a leg the scene starts with
  * those: the read-back has no leg arriving at it to work them out from, and gives it the heading of the leg after it.
@@ -155,8 +156,8 @@ private:
   std::optional<kelCore::Vec3> drawnOrientation_(uint64_t platformId, double time, const kelCore::Vec3& position);
   /// Writes the platform's point, where `mayHoldBack` holding back a live log's first point as writePoint_ tells.
   void writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& point, bool mayHoldBack);
-  /// Writes the live log's first point of the platform held back, if any, as the scene draws it now; and every one
-  /// held back.
+  /// Writes the live log's points of the platform held back, if any, as the scene draws them now; and every one held
+  /// back.
   void writeHeldFirst_(uint64_t platformId);
   void writeHeldFirsts_();
   /// Whether the host works out the orientation of the platform's point at the time from the positions.
@@ -173,12 +174,24 @@ private:
   static std::optional<kelCore::Vec3> anglesDrawnAt_(uint64_t platformId, double time);
   /// Sets the converter for coordinates in the frame, where it or the export's system is laid about an origin.
   void setConverterFrame_(const DOVeri::PICoordReferenceFrame& frame);
-  /// Before the platform's line at `time` of the coordinate in the frame: where the scene's leg from the platform's
-  /// last line on, between angles the host worked out, starts with other angles than the read-back, which blends the
-  /// angles of the lines of a leg where one of them has angles, starts it with, writes a line at the last line's time
-  /// with those the leg starts with.
-  void writeLegStart_(uint64_t platformId, double time, const kelCore::Coordinate& coordinate,
+  /// The coordinate in the frame taken to the earth; none where it cannot be.
+  std::optional<kelCore::Coordinate> earthFixed_(const kelCore::Coordinate& coordinate,
     const DOVeri::PICoordReferenceFrame& frame);
+  /// The coordinate in the frame with the earth-fixed angles: in its own system where that is geodetic, else taken to
+  /// the earth; none where it cannot be.
+  std::optional<kelCore::Coordinate> withAngles_(const kelCore::Coordinate& coordinate,
+    const DOVeri::PICoordReferenceFrame& frame, const kelCore::Vec3& angles);
+  /// Before the platform's line at `time` of the coordinate in the frame, which ends the leg from the platform's last
+  /// line, where one of the two has angles: the read-back blends the leg's angles between its lines, while the scene
+  /// may draw the leg from or into angles the host worked out along its path. The coordinate's angles, where the host
+  /// worked them out, become those the scene ends the leg with, and the coordinate with its own is returned; and where
+  /// the scene starts the leg from the last line's worked-out angles with others than the read-back would, a line at the
+  /// last line's time with those is written.
+  std::optional<kelCore::Coordinate> drawLeg_(uint64_t platformId, double time, kelCore::Coordinate& coordinate,
+    const DOVeri::PICoordReferenceFrame& frame);
+  /// Writes, after each platform's last line that took the angles the scene ends its leg with, a line with the point's
+  /// own, which the scene draws at that time.
+  void writeOwnLines_();
   /// Writes one platform line at the time of the point in the frame: the coordinate in the export system, rounded as
   /// the store holds it; kept as the platform's last line.
   void writePlatformLine_(uint64_t platformId, double time, const DOVeri::PICoordReferenceFrame& frame,
@@ -264,12 +277,14 @@ private:
     kelCore::Vec3 orientation;
   };
   std::map<uint64_t, HeldLine> heldLines_;
-  /// A platform's last line in the file: its time, and the coordinate and frame it was written from.
+  /// A platform's last line in the file: its time, the coordinate and frame it was written from, and, where it took
+  /// the angles the scene ends its leg with, the coordinate with the point's own.
   struct LastLine
   {
     double time = 0.0;
     kelCore::Coordinate coordinate;
     DOVeri::PICoordReferenceFrame frame;
+    std::optional<kelCore::Coordinate> own;
   };
   std::map<uint64_t, LastLine> lastLines_;
   /// For a save, the times from `from` to the window's end at which the host worked out the orientation of the
@@ -282,8 +297,9 @@ private:
   };
   WorkedOutTimes workedOut_;
   /// A live log's first point of each platform without angles that the host gives the angles of the leg after it
-  /// once the next point comes: written then, or when the file closes.
-  std::map<uint64_t, DOVeri::PIPlatformPoint> heldFirsts_;
+  /// once the next point comes, and the points with a velocity after it for which the host has no angles yet: written
+  /// once a point comes for which it has, or when the file closes.
+  std::map<uint64_t, std::vector<DOVeri::PIPlatformPoint>> heldFirsts_;
 };
 
 }

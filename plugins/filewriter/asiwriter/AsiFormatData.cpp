@@ -119,15 +119,6 @@ std::optional<kelCore::Vec3> northAndLevelAt(const kelCore::Vec3& position)
   return level;
 }
 
-/// Whether two orientations against the local level differ in heading, pitch or roll.
-bool differ(const kelCore::Vec3& first, const kelCore::Vec3& second)
-{
-  for (int k = 0; k < 3; ++k)
-    if (std::fabs(kelCore::angleDifference(first[k], second[k])) > ANGLE_RESOLUTION)
-      return true;
-  return false;
-}
-
 /// Whether two earth-fixed orientations at the geodetic place differ in heading, pitch or roll.
 bool turns(const kelCore::Vec3& place, const kelCore::Vec3& from, const kelCore::Vec3& to)
 {
@@ -135,7 +126,10 @@ bool turns(const kelCore::Vec3& place, const kelCore::Vec3& from, const kelCore:
   kelCore::Vec3 second;
   kelCore::CoordinateConverter::convertEcefToGeodeticOri(place, from, first);
   kelCore::CoordinateConverter::convertEcefToGeodeticOri(place, to, second);
-  return differ(first, second);
+  for (int k = 0; k < 3; ++k)
+    if (std::fabs(kelCore::angleDifference(first[k], second[k])) > ANGLE_RESOLUTION)
+      return true;
+  return false;
 }
 
 /// Whether a point from the index on, stored at the time, stands at the earth-fixed position without angles.
@@ -361,6 +355,16 @@ void AsiFormat::walkBack_(DrawnOrientation& drawn, double time)
 
 void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)
 {
+  // The points with a velocity that follow a first one held back are held back with it while the host has no angles
+  // for them: it gives a platform that stands at its start the heading of its first move once that comes.
+  const auto held = heldFirsts_.find(platformId);
+  if (held != heldFirsts_.end() && !isSet(point.orientation) && isSet(point.velocity) &&
+      point.time > held->second.back().time && orientationWorkedOutAt_(platformId, point.time) &&
+      !anglesDrawnAt_(platformId, point.time))
+  {
+    held->second.push_back(point);
+    return;
+  }
   writeHeldFirst_(platformId);
   writePoint_(platformId, point, true);
 }
@@ -370,11 +374,12 @@ void AsiFormat::writeHeldFirst_(uint64_t platformId)
   const auto held = heldFirsts_.find(platformId);
   if (held == heldFirsts_.end())
     return;
-  const DOVeri::PIPlatformPoint first = held->second;
+  const std::vector<DOVeri::PIPlatformPoint> points = std::move(held->second);
   heldFirsts_.erase(held);
-  // Once the next point came, the store holds the angles of the leg after it, which the scene draws; else it still
-  // draws the point north and level.
-  writePoint_(platformId, first, false);
+  // Once the next point came, the store holds the angles of the leg after the first, which the scene draws, and once
+  // the platform moved, those of its first move; else the scene still draws them north and level.
+  for (const DOVeri::PIPlatformPoint& point : points)
+    writePoint_(platformId, point, false);
 }
 
 void AsiFormat::writeHeldFirsts_()
@@ -438,7 +443,7 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
         // held back until then, and written with those: written north and level, it would be read back so.
         if (!drawn && mayHoldBack && !saves_ && orientationWorkedOutAt_(platformId, point.time))
         {
-          heldFirsts_[platformId] = point;
+          heldFirsts_[platformId] = {point};
           return;
         }
         if (!drawn)
@@ -467,7 +472,7 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
       }
     }
   }
-  writeLegStart_(platformId, point.time, coordinate, frame);
+  const std::optional<kelCore::Coordinate> own = drawLeg_(platformId, point.time, coordinate, frame);
   // Where the point drawn at the time before holds an orientation the store has no angles for, the scene holds it
   // over the leg into this time and turns only here, while the read-back would blend the angles of the two lines.
   // A line at this time in the held orientation comes first: the leg runs to the first point of a time, and the
@@ -486,6 +491,7 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   else if (held != heldLines_.end())
     heldLines_.erase(held);
   writePlatformLine_(platformId, point.time, frame, coordinate);
+  lastLines_[platformId].own = own;
 }
 
 void AsiFormat::setConverterFrame_(const DOVeri::PICoordReferenceFrame& frame)
@@ -530,59 +536,95 @@ std::optional<kelCore::Vec3> AsiFormat::anglesDrawnAt_(uint64_t platformId, doub
   return kelCore::Vec3(drawn.orientation.x, drawn.orientation.y, drawn.orientation.z);
 }
 
-void AsiFormat::writeLegStart_(uint64_t platformId, double time, const kelCore::Coordinate& coordinate,
+std::optional<kelCore::Coordinate> AsiFormat::earthFixed_(const kelCore::Coordinate& coordinate,
   const DOVeri::PICoordReferenceFrame& frame)
 {
-  const auto last = lastLines_.find(platformId);
-  if (last == lastLines_.end() || !(time > last->second.time))
-    return;
-  const LastLine line = last->second;
-  // The read-back blends a leg's angles between its lines where one of them has angles, while the scene draws a leg
-  // between two points whose angles the host worked out along its path; between two lines without angles, the
-  // read-back works them out again as the host did. Where the geodetic lines of a leg hold angles alike, the leg runs
-  // straight on, and the scene starts it as the read-back does.
-  const bool geodetic = line.coordinate.coordinateSystem() == kelCore::COORD_SYS_LLA;
-  if ((!line.coordinate.hasOrientation() && !coordinate.hasOrientation()) ||
-      (geodetic && coordinate.coordinateSystem() == kelCore::COORD_SYS_LLA && line.coordinate.hasOrientation() &&
-       coordinate.hasOrientation() && !differ(line.coordinate.orientation(), coordinate.orientation())) ||
-      !orientationWorkedOut_(platformId, line.time))
-    return;
-  const std::optional<kelCore::Vec3> starts = anglesDrawnAt_(platformId, line.time + (time - line.time) * LEG_HAIR);
-  if (!starts)
-    return;
-  setConverterFrame_(line.frame);
-  kelCore::Coordinate start = line.coordinate;
-  kelCore::Vec3 place = line.coordinate.position();
-  if ((geodetic || (converter_.convert(line.coordinate, start, kelCore::COORD_SYS_ECEF) == 0 &&
-                    kelCore::CoordinateConverter::convertEcefToGeodeticPos(start.position(), place) == 0)))
+  setConverterFrame_(frame);
+  kelCore::Coordinate earthFixed;
+  if (converter_.convert(coordinate, earthFixed, kelCore::COORD_SYS_ECEF) != 0)
+    return std::nullopt;
+  return earthFixed;
+}
+
+std::optional<kelCore::Coordinate> AsiFormat::withAngles_(const kelCore::Coordinate& coordinate,
+  const DOVeri::PICoordReferenceFrame& frame, const kelCore::Vec3& angles)
+{
+  // A geodetic coordinate keeps its own position and velocity, and takes the angles into its local level; another
+  // is taken to the earth.
+  if (coordinate.coordinateSystem() == kelCore::COORD_SYS_LLA)
   {
-    // The angles the read-back starts the leg with: those of the line, or for a line without, those the host works
-    // out there again, the scene's.
-    std::optional<kelCore::Vec3> from;
-    if (start.hasOrientation() && geodetic)
+    kelCore::Coordinate with = coordinate;
+    kelCore::Vec3 local;
+    kelCore::CoordinateConverter::convertEcefToGeodeticOri(coordinate.position(), angles, local);
+    with.setOrientation(local);
+    return with;
+  }
+  std::optional<kelCore::Coordinate> with = earthFixed_(coordinate, frame);
+  if (with)
+    with->setOrientation(angles);
+  return with;
+}
+
+std::optional<kelCore::Coordinate> AsiFormat::drawLeg_(uint64_t platformId, double time,
+  kelCore::Coordinate& coordinate, const DOVeri::PICoordReferenceFrame& frame)
+{
+  const auto last = lastLines_.find(platformId);
+  if (last == lastLines_.end() || !(time > last->second.time) ||
+      (!last->second.coordinate.hasOrientation() && !coordinate.hasOrientation()))
+    return std::nullopt;
+  const LastLine line = last->second;
+  const double hair = (time - line.time) * LEG_HAIR;
+  // The line here ends the leg: where the host worked out its angles and the scene ends the leg with others, it takes
+  // those.
+  std::optional<kelCore::Coordinate> own;
+  kelCore::Vec3 place;
+  if (coordinate.hasOrientation() && orientationWorkedOut_(platformId, time))
+  {
+    const std::optional<kelCore::Vec3> ends = anglesDrawnAt_(platformId, time - hair);
+    const std::optional<kelCore::Coordinate> earthFixed = ends ? earthFixed_(coordinate, frame) : std::nullopt;
+    if (earthFixed && kelCore::CoordinateConverter::convertEcefToGeodeticPos(earthFixed->position(), place) == 0 &&
+        turns(place, earthFixed->orientation(), *ends))
     {
-      kelCore::Vec3 earth;
-      kelCore::CoordinateConverter::convertGeodeticOriToEcef(place, start.orientation(), earth);
-      from = earth;
+      if (const std::optional<kelCore::Coordinate> with = withAngles_(coordinate, frame, *ends))
+      {
+        own = coordinate;
+        coordinate = *with;
+      }
     }
-    else if (start.hasOrientation())
-      from = start.orientation();
-    else
-      from = anglesDrawnAt_(platformId, line.time);
+  }
+  // The last line starts it: where the host worked out its angles and the scene starts the leg with others than the
+  // read-back would, those of the line or, where it has none, those the read-back works out there again, the scene's,
+  // a line at its time with those the scene starts the leg with follows it.
+  const std::optional<kelCore::Vec3> starts =
+    orientationWorkedOut_(platformId, line.time) ? anglesDrawnAt_(platformId, line.time + hair) : std::nullopt;
+  const std::optional<kelCore::Coordinate> lineEarthFixed =
+    starts ? earthFixed_(line.coordinate, line.frame) : std::nullopt;
+  if (lineEarthFixed && kelCore::CoordinateConverter::convertEcefToGeodeticPos(lineEarthFixed->position(), place) == 0)
+  {
+    const std::optional<kelCore::Vec3> from = line.coordinate.hasOrientation()
+      ? std::optional<kelCore::Vec3>(lineEarthFixed->orientation())
+      : anglesDrawnAt_(platformId, line.time);
     if (!from || turns(place, *from, *starts))
     {
-      if (geodetic)
-      {
-        kelCore::Vec3 local;
-        kelCore::CoordinateConverter::convertEcefToGeodeticOri(place, *starts, local);
-        start.setOrientation(local);
-      }
-      else
-        start.setOrientation(*starts);
-      writePlatformLine_(platformId, line.time, line.frame, start);
+      if (const std::optional<kelCore::Coordinate> start = withAngles_(line.coordinate, line.frame, *starts))
+        writePlatformLine_(platformId, line.time, line.frame, *start);
     }
   }
   setConverterFrame_(frame);
+  return own;
+}
+
+void AsiFormat::writeOwnLines_()
+{
+  // The last line of a platform that ends a leg with the angles the scene ends it with is followed by one with the
+  // point's own, which the scene draws at its time with no leg after it.
+  for (auto& [platformId, line] : lastLines_)
+    if (line.own)
+    {
+      setConverterFrame_(line.frame);
+      const kelCore::Coordinate own = *line.own;
+      writePlatformLine_(platformId, line.time, line.frame, own);
+    }
 }
 
 bool AsiFormat::orientationWorkedOut_(uint64_t platformId, double time)
@@ -611,7 +653,7 @@ bool AsiFormat::orientationWorkedOutAt_(uint64_t platformId, double time)
 void AsiFormat::writePlatformLine_(uint64_t platformId, double time, const DOVeri::PICoordReferenceFrame& frame,
   const kelCore::Coordinate& given)
 {
-  lastLines_[platformId] = LastLine{time, given, frame};
+  lastLines_[platformId] = LastLine{time, given, frame, std::nullopt};
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
   const kelCore::CoordinateSystem written = coreCoordinateSystem(system);
   kelCore::Coordinate coordinate = given;

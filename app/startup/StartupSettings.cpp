@@ -18,6 +18,7 @@
 #include "kelNotify/Notify.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/settings/SettingsWriteFailure.h"
 
 namespace Orvane { namespace Startup {
 
@@ -191,9 +192,8 @@ QString shutdownLockFileName(const QSettings& settings)
   return settings.fileName() + ".shutdown.lock";
 }
 
-bool backUpAndClearSettings(QSettings& settings)
+bool backUpAndClearSettings(const QSettings& settings)
 {
-  settings.sync();
   const QString file = settings.fileName();
   if (!file.isEmpty() && QFileInfo(file).isFile())
   {
@@ -206,8 +206,10 @@ bool backUpAndClearSettings(QSettings& settings)
       return false;
     }
   }
-  settings.clear();
-  return true;
+  return kelQt::saveSettingsOrWarn(settings, [](QSettings& stored) {
+    stored.clear();
+    return true;
+  });
 }
 
 HomeFileCheck keepDamagedSettingsFile(const QString& file, const QString& defaultFile)
@@ -272,13 +274,16 @@ HomeFileCheck keepDamagedSettingsFile(const QString& file, const QString& defaul
   return check;
 }
 
-void removeObsoleteSettings(QSettings& settings)
+void removeObsoleteSettings(const QSettings& settings)
 {
-  for (const char* key : OBSOLETE_KEYS)
-  {
-    if (settings.contains(key))
-      settings.remove(key);
-  }
+  kelQt::saveSettingsOrWarn(settings, [](QSettings& stored) {
+    for (const char* key : OBSOLETE_KEYS)
+    {
+      if (stored.contains(key))
+        stored.remove(key);
+    }
+    return true;
+  });
 }
 
 kelNotify::NotifySeverity notifyLevel(const QSettings& settings)

@@ -16,14 +16,16 @@ constexpr int LATEST_SUPPORTED_YEAR = 2037;
 QString shutdownLockFileName(const QSettings& settings);
 
 /**
- * Keeps a copy of the settings file as "<file>.bak" and clears the settings.
+ * Keeps a copy of the settings file as "<file>.bak" and clears the settings,
+ * saved into the file as every settings write is (kelQt::saveSettingsOrWarn).
  * The copy is written under a temporary name and renamed over the old copy
  * only once it is complete, so that a failed copy never destroys the
  * previous one; when the copy fails the settings are kept and the failure is
- * reported at warning severity. A settings file that does not exist yet is
- * cleared without a copy. True when the settings were cleared.
+ * reported at warning severity, as a failed save of the cleared settings is.
+ * A settings file that does not exist yet is cleared without a copy. True
+ * when the settings were cleared.
  */
-bool backUpAndClearSettings(QSettings& settings);
+bool backUpAndClearSettings(const QSettings& settings);
 
 /// What the start-up found in a settings file of the home, and did with it.
 struct HomeFileCheck
@@ -58,8 +60,9 @@ struct HomeFileCheck
  */
 HomeFileCheck keepDamagedSettingsFile(const QString& file, const QString& defaultFile = QString());
 
-/// Removes the keys that earlier versions wrote and nothing reads any more; absent keys are left alone.
-void removeObsoleteSettings(QSettings& settings);
+/// Removes the keys that earlier versions wrote and nothing reads any more from the settings file (saved as
+/// kelQt::saveSettingsOrWarn saves); a file that holds none of them is left as it is.
+void removeObsoleteSettings(const QSettings& settings);
 
 /**
  * The notification level of a run: info, so that debug output is off, unless

@@ -520,10 +520,7 @@ std::optional<int> StartupSequence::start_()
     }
   }
   if (processor_.clearSettings())
-  {
-    QSettings settings;
-    settingsCleared_ = Orvane::Startup::backUpAndClearSettings(settings);
-  }
+    settingsCleared_ = Orvane::Startup::backUpAndClearSettings(QSettings());
   if (processor_.dockingState() != 2)
   {
     QSettings settings;
@@ -547,10 +544,7 @@ std::optional<int> StartupSequence::start_()
     if (!processor_.capsRequested())
       splash_->show();
   }
-  {
-    QSettings settings;
-    Orvane::Startup::removeObsoleteSettings(settings);
-  }
+  Orvane::Startup::removeObsoleteSettings(QSettings());
 
   if (const std::optional<int> interrupted = interruptedStatus())
     return interrupted;

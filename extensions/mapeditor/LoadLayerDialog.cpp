@@ -27,6 +27,7 @@
 #include "kelVis/GOG/Utils.h"
 #include "qttoolkit/console/GuardedBlock.h"
 #include "qttoolkit/mapdata/MapDataModel.h"
+#include "qttoolkit/settings/SettingsWriteFailure.h"
 #include "qttoolkit/widgets/ColorWidget.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
@@ -392,7 +393,10 @@ void LoadLayerDialog::clearHistory_()
 void LoadLayerDialog::saveLayerTypeToSettings_(const QString& driverName)
 {
   lastDriverName_ = driverName;
-  QSettings().setValue(DRIVER_HISTORY_SETTING, driverName);
+  kelQt::saveSettingsOrWarn(QSettings(), [&driverName](QSettings& stored) {
+    stored.setValue(DRIVER_HISTORY_SETTING, driverName);
+    return true;
+  });
 }
 
 void LoadLayerDialog::loadLayerPressed_()

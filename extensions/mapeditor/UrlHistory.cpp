@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QStringListModel>
+#include "qttoolkit/settings/SettingsWriteFailure.h"
 
 namespace Orvane::MapEditor
 {
@@ -28,13 +29,24 @@ void UrlHistory::add(const QString& url)
   if (!history.contains(url, Qt::CaseSensitive))
     history.append(url);
   model_->setStringList(history);
-  QSettings().setValue(URL_HISTORY_SETTING, history);
+  // What another window saved since this one read the list is kept, after it the URLs it does not know.
+  kelQt::saveSettingsOrWarn(QSettings(), [&history](QSettings& stored) {
+    QStringList saved = stored.value(URL_HISTORY_SETTING).toStringList();
+    for (const QString& known : history)
+      if (!saved.contains(known, Qt::CaseSensitive))
+        saved.append(known);
+    stored.setValue(URL_HISTORY_SETTING, saved);
+    return true;
+  });
 }
 
 void UrlHistory::clear()
 {
   model_->setStringList(QStringList());
-  QSettings().setValue(URL_HISTORY_SETTING, QStringList());
+  kelQt::saveSettingsOrWarn(QSettings(), [](QSettings& stored) {
+    stored.setValue(URL_HISTORY_SETTING, QStringList());
+    return true;
+  });
 }
 
 QStringListModel* UrlHistory::model() const

@@ -10,7 +10,8 @@ namespace Orvane::MapEditor
 
 /**
  * The URLs of the services that the load-layer dialog reached, each once in the order first reached,
- * kept in the user's settings. The model lists them for the URL entry's completer.
+ * kept in the user's settings, whose file each change is saved into at once (kelQt::saveSettingsOrWarn).
+ * The model lists them for the URL entry's completer.
  */
 class UrlHistory
 {
@@ -20,7 +21,7 @@ public:
 
   /// The URLs as the settings hold them now.
   static QStringList saved();
-  /// Remembers the URL, unless it is known.
+  /// Remembers the URL, unless it is known; the settings keep the URLs they hold, then those of the model they lack.
   void add(const QString& url);
   /// Forgets every URL.
   void clear();

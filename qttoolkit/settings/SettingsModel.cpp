@@ -272,15 +272,7 @@ void SettingsModel::storeMetaData_(QSettings& settings, const TreeNode* node) co
 int SettingsModel::saveSettingsFile_(const QSettings& settings, const SettingsChange& change) const
 {
   // A failed write leaves the previous file as it was.
-  std::string cause;
-  if (saveSettings(settings, change, &cause))
-    return 0;
-  if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
-  {
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not write settings file " << settings.fileName().toStdString()
-                                              << (cause.empty() ? "" : ": " + cause) << std::endl;
-  }
-  return 1;
+  return saveSettingsOrWarn(settings, change) ? 0 : 1;
 }
 
 bool SettingsModel::isOwnFile(const QString& path) const

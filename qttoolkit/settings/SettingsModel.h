@@ -184,8 +184,8 @@ private:
   /// Writes the declared metadata of every key with a valid value into the metadata group.
   void storeMetaData_(QSettings& settings) const;
   void storeMetaData_(QSettings& settings, const TreeNode* node) const;
-  /// Saves `change` to the file of `settings` (saveSettings); 0 when written, else 1 and a warning with the system's
-  /// reason where it can be told.
+  /// Saves `change` to the file of `settings` (saveSettingsOrWarn); 0 when written, else 1 and a warning with the
+  /// system's reason where it can be told.
   int saveSettingsFile_(const QSettings& settings, const SettingsChange& change) const;
 
   /// The node of the key; null when there is none. Never creates anything.

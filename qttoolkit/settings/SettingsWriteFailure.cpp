@@ -13,6 +13,7 @@
 #include "core/text/LockFile.h"
 #include "core/text/RegularFile.h"
 #include "core/text/SettingsFileSize.h"
+#include "kelNotify/Notify.h"
 
 namespace kelQt
 {
@@ -95,9 +96,6 @@ bool saveSettings(const QSettings& settings, const SettingsChange& change, std::
       *why = reason.empty() ? kelCore::AtomicFileWriter::causeOf(cause, file) : reason;
     return false;
   };
-  // A file the user may not write is left as it is, though its folder would take a new one.
-  if (!settings.isWritable())
-    return failed(whySettingsNotWritten(settings));
   // The new text is made before the lock is taken, so that the lock is held for a read and a write of the file alone.
   // Where another process wrote the file in between, the text is made again from what it holds then; once the wait
   // is over, under the lock, so that the save ends.
@@ -106,6 +104,12 @@ bool saveSettings(const QSettings& settings, const SettingsChange& change, std::
   std::string after;
   if (!fileText(file, before, cause) || !changedText(before, format, change, after, cause))
     return failed({});
+  // A change the file holds already is no write: the file stays as it is, also one the user may not write.
+  if (after == before)
+    return true;
+  // A file the user may not write is left as it is, though its folder would take a new one.
+  if (!settings.isWritable())
+    return failed(whySettingsNotWritten(settings));
   while (true)
   {
     {
@@ -128,6 +132,19 @@ bool saveSettings(const QSettings& settings, const SettingsChange& change, std::
     if (!changedText(before, format, change, after, cause))
       return failed({});
   }
+}
+
+bool saveSettingsOrWarn(const QSettings& settings, const SettingsChange& change)
+{
+  std::string cause;
+  if (saveSettings(settings, change, &cause))
+    return true;
+  if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
+  {
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not write settings file " << settings.fileName().toStdString()
+                                              << (cause.empty() ? "" : ": " + cause) << std::endl;
+  }
+  return false;
 }
 
 std::string whySettingsNotWritten(const QSettings& settings)

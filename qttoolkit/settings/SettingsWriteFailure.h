@@ -22,12 +22,18 @@ using SettingsChange = std::function<bool(QSettings& settings)>;
  * once none loses what another saved. The new text is made before the lock is taken and made again where another
  * process wrote the file in between. Saves run on the window's thread: the lock is waited for two seconds at most,
  * after which the save fails with "another process holds its lock file <name>". `settings` itself is not changed. A
- * file that holds what the change leaves is not written again; one the settings class may not write (isWritable)
- * is not written at all, with the reason of whySettingsNotWritten. True when the file holds the change (also where
+ * file that holds what the change leaves is not written again, also where the settings class may not write it; one
+ * it may not write (isWritable) is not written at all, with the reason of whySettingsNotWritten. Every write of a
+ * settings file goes this way, as Qt's own save of its settings waits for the lock without bound and loses what it
+ * writes into a file that refuses to be replaced. True when the file holds the change (also where
  * the class dropped lines of the file it could not read); false when the file could not be read or written, or the
  * change not made, with `why`, where given, the system's text of the cause.
  */
 bool saveSettings(const QSettings& settings, const SettingsChange& change, std::string* why = nullptr);
+
+/// Saves `change` as saveSettings does and, where that fails, warns on the notification stream as every failed save of
+/// settings does: "Could not write settings file <file>: <cause>". Whether the file holds the change.
+bool saveSettingsOrWarn(const QSettings& settings, const SettingsChange& change);
 
 /**
  * Why the settings could not be written to their file, for a write that failed or was refused: the settings class

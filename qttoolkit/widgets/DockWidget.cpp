@@ -24,6 +24,7 @@
 #include "qttoolkit/console/ResourceInitializer.h"
 #include "qttoolkit/widgets/SearchLineEdit.h"
 #include "qttoolkit/settings/SettingsGroup.h"
+#include "qttoolkit/settings/SettingsWriteFailure.h"
 
 namespace kelQt {
 
@@ -682,7 +683,11 @@ void DockWidget::saveSettings_()
   const QString geometryKey = path_() + DOCK_WIDGET_GEOMETRY;
   if (!settingsGroup_)
   {
-    QSettings().setValue(geometryKey, saveGeometry());
+    const QByteArray geometry = saveGeometry();
+    saveSettingsOrWarn(QSettings(), [&geometryKey, &geometry](QSettings& stored) {
+      stored.setValue(geometryKey, geometry);
+      return true;
+    });
     return;
   }
   settingsGroup_->saveWidget(widget());

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QWidget>
 #include "core/text/FileUtils.h"
+#include "qttoolkit/settings/SettingsWriteFailure.h"
 #include "qttoolkit/widgets/FileDialogApi.h"
 
 namespace kelQt {
@@ -108,11 +109,13 @@ void FileDialog::setRegistryDir(const QString& registryKey, const QString& path,
 {
   if (registryKey.isEmpty())
     return;
-  QSettings settings;
-  if (!force && settings.contains(settingsKey_(registryKey)))
-    return;
-  const QString expanded = QString::fromStdString(kelCore::expandEnv(path.toStdString()));
-  settings.setValue(settingsKey_(registryKey), QDir::toNativeSeparators(expanded));
+  const QString key = settingsKey_(registryKey);
+  const QString remembered = QDir::toNativeSeparators(QString::fromStdString(kelCore::expandEnv(path.toStdString())));
+  saveSettingsOrWarn(QSettings(), [force, &key, &remembered](QSettings& stored) {
+    if (force || !stored.contains(key))
+      stored.setValue(key, remembered);
+    return true;
+  });
 }
 
 QString FileDialog::saveFile(QWidget* owner, const QString& caption, const QString& registryKey, const QString& filter,

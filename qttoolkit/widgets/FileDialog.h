@@ -16,7 +16,8 @@ class FileDialogApi;
  * native) dialogs that start where the last dialog with the same registry key ended, or in the
  * user's home folder when the key remembers nothing (never in the working folder, which is the
  * program's own). The last path chosen is kept in the application's default QSettings under
- * "Private/" plus the key; an empty key remembers nothing. Filters are given in the line-and-comma form: one description with
+ * "Private/" plus the key, saved into its file at once (saveSettingsOrWarn, which warns of a save that
+ * failed); an empty key remembers nothing. Filters are given in the line-and-comma form: one description with
  * its parenthesised patterns, separated by "," or ", ", per line. Static operations only; they
  * open modal dialogs and so run on the GUI thread.
  */

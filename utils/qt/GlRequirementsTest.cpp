@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QSettings>
 #include <osgDB/Registry>
+#include "qttoolkit/settings/SettingsWriteFailure.h"
 #include "utils/qt/DialogRunnerImpl.h"
 #include "utils/qt/ResourceInitializer.h"
 #include "utils/qt/SettingsKeys.h"
@@ -140,7 +141,13 @@ bool GlRequirementsTest::askUser_(kelUtil::Capabilities::Usability usability, co
   if (!dialogRunner_->run(dialog))
     return false;
   if (allowSkip)
-    settings.setValue(skipRequirementsSettingsKey_, !form.doNotShowCheck->isChecked());
+  {
+    const bool showAgain = !form.doNotShowCheck->isChecked();
+    kelQt::saveSettingsOrWarn(settings, [this, showAgain](QSettings& stored) {
+      stored.setValue(skipRequirementsSettingsKey_, showAgain);
+      return true;
+    });
+  }
   return true;
 }
 

@@ -29,6 +29,7 @@
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/SettingsWrites.h"
 #include "testing/ShapeFiles.h"
 
 namespace {
@@ -251,6 +252,17 @@ TEST_F(LoadLayerDialogTest, TheRememberedDriverDecidesWhetherAnImageDialogOffers
     EXPECT_EQ(c.offered, alpha->isEnabled());
     EXPECT_FALSE(alpha->isChecked());
   }
+}
+
+TEST_F(LoadLayerDialogTest, TheDriverChosenIsSavedTheWayOfEverySettingsWrite)
+{
+  kelTest::expectSettingsWrittenTheOneWay({{"the driver chosen",
+    [this] {
+      LoadLayerDialog made(map_.get(), nullptr);
+      made.setLayerType(0);
+      emit made.findChild<QComboBox*>("layerDriverComboBox")->textActivated("GDAL");
+    },
+    "Private/Load Layer Dialog/Last Driver Name", "ArcGIS", "GDAL"}});
 }
 
 TEST_F(LoadLayerDialogTest, AGdalLayerLoadedWithTheFirstInterpolationShownAverages)

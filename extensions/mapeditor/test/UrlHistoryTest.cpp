@@ -5,6 +5,7 @@
 #include "extensions/mapeditor/test/MapHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
+#include "testing/SettingsWrites.h"
 
 namespace
 {
@@ -30,6 +31,17 @@ TEST(UrlHistoryTest, EachUrlIsKeptOnceInTheOrderFirstUsedAndOutlivesItsHistory)
   again.clear();
   EXPECT_EQ(QStringList(), again.model()->stringList());
   EXPECT_EQ(QStringList(), UrlHistory::saved());
+}
+
+TEST(UrlHistoryTest, ARememberedAndAClearedHistoryAreSavedTheWayOfEverySettingsWrite)
+{
+  const QString key = QStringLiteral("Private/Load Layer Dialog/Url History");
+  QObject owner;
+  kelTest::expectSettingsWrittenTheOneWay({
+    {"a URL remembered", [&owner] { UrlHistory(&owner).add("http://b/wms"); }, key, QStringList{"http://a/wms"},
+      QStringList{"http://a/wms", "http://b/wms"}},
+    {"the history cleared", [&owner] { UrlHistory(&owner).clear(); }, key, QStringList{"http://a/wms"}, QVariant()},
+  });
 }
 
 }

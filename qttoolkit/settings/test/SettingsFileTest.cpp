@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 #include <gtest/gtest.h>
 #include <QDateTime>
@@ -9,7 +10,9 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "core/text/LockFile.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/settings/SettingsWriteFailure.h"
 #include "testing/FileModes.h"
 #include "testing/QtTestApplication.h"
 #include "qttoolkit/settings/test/SettingsTestSupport.h"
@@ -18,6 +21,7 @@
 #include "testing/NotifyCapture.h"
 #include "testing/ProcessesAtOneSignal.h"
 #include "testing/RefusedRenames.h"
+#include "testing/SkippedModeRows.h"
 
 using kelQt::Settings;
 using kelQt::SettingsModel;
@@ -686,6 +690,48 @@ TEST_F(SettingsFileTest, ASaveThatChangesNothingLeavesTheFileAsItIs)
   EXPECT_EQ(0, model.save());
   EXPECT_EQ(2, readAsTheNextStart(file).value("A").toInt()) << "a change is written";
   model.setReadOnly(true);
+}
+
+// A save of what the file holds already writes nothing, and so it is done, without a word, also where the file could
+// not be written: a file the user may not write, or one whose lock another holds, which the save does not wait for.
+// A change is refused there with the reason, and the file stays as it was.
+TEST_F(SettingsFileTest, ASaveOfWhatTheFileHoldsIsDoneWhereAChangeCouldNotBeWritten)
+{
+  kelTest::SkippedModeRows skipped("writes");
+  for (const bool readOnly : {false, true})
+  {
+    SCOPED_TRACE(readOnly ? "a file the user may not write" : "a file whose lock another holds");
+    if (skipped.skips("a file the user may not write", readOnly))
+      continue;
+    const QString file = writeIni(readOnly ? "read-only.ini" : "locked.ini", {{"A", 1}, {"B", "kept"}});
+    const QByteArray before = fileText(file);
+    const std::string name = QFile::encodeName(file).toStdString();
+    std::optional<kelCore::LockFile> holder;
+    if (readOnly)
+      ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner));
+    else
+      holder.emplace(name, 0);
+    const QSettings settings(file, QSettings::IniFormat);
+    kelTest::NotifyCapture capture;
+
+    EXPECT_TRUE(kelQt::saveSettingsOrWarn(settings, [](QSettings& stored) {
+      stored.setValue("A", 1);
+      stored.remove("Missing");
+      return true;
+    }));
+    EXPECT_TRUE(capture.messages().empty()) << capture.text();
+    EXPECT_FALSE(kelQt::saveSettingsOrWarn(settings, [](QSettings& stored) {
+      stored.setValue("A", 2);
+      return true;
+    }));
+    EXPECT_EQ(before, fileText(file));
+    ASSERT_EQ(1u, capture.messages().size()) << capture.text();
+    EXPECT_EQ("Could not write settings file " + name + ": " +
+        (readOnly ? std::string("Permission denied") : "another process holds its lock file " + name + ".lock"),
+      capture.messages()[0].text);
+  }
+  if (skipped.any())
+    GTEST_SKIP() << skipped.line();
 }
 
 // A rename refused for another cause fails the save as before, with the cause, and leaves the file as it was.

@@ -19,6 +19,7 @@
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/SettingsWrites.h"
 #include "utils/qt/DialogRunnerApi.h"
 #include "utils/qt/DialogRunnerImpl.h"
 #include "utils/qt/GlRequirementsTest.h"
@@ -375,6 +376,14 @@ TEST_F(GlRequirementsTestTest, OkStoresTheBoxAndCancelStoresNothing)
     EXPECT_EQ(execute(), c.result);
     EXPECT_EQ(storedSkipSetting(), c.stored);
   }
+}
+
+TEST_F(GlRequirementsTestTest, TheBoxTickedIsSavedTheWayOfEverySettingsWrite)
+{
+  check_.report = {Capabilities::USABLE_DEGRADED, {"Concern"}};
+  runner_->tick = true;
+  kelTest::expectSettingsWrittenTheOneWay({{"Ok with the box ticked", [this] { execute(); },
+    UTILS::SHOW_REQUIREMENTS_GUI, QVariant(), false}});
 }
 
 TEST_F(GlRequirementsTestTest, AfterOkWithTheBoxTickedTheSameProblemGoesOnWithoutADialog)

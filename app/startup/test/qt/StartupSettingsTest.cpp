@@ -16,6 +16,7 @@
 #include "testing/FullFileSystem.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/SettingsWrites.h"
 #include "testing/SkippedModeRows.h"
 #include "testing/UnreadableFile.h"
 
@@ -480,11 +481,24 @@ TEST_F(StartupSettingsTest, ObsoleteKeysGoAndOthersStay)
     settings().setValue(key, 1);
   settings().setValue("Ocean Model/Simple/Color", "blue");
   settings().remove("Mini Map/Y");
+  settings().sync();
 
   Orvane::Startup::removeObsoleteSettings(settings());
   for (const char* key : obsolete)
-    EXPECT_FALSE(settings().contains(key)) << key;
-  EXPECT_EQ("blue", settings().value("Ocean Model/Simple/Color").toString());
+    EXPECT_FALSE(stored(key).isValid()) << key;
+  EXPECT_EQ("blue", stored("Ocean Model/Simple/Color").toString());
+}
+
+// The start's own writes into the settings file, the removal of obsolete keys and the clearing that the command
+// line asks for, go the one way of every settings write.
+TEST_F(StartupSettingsTest, TheStartsCleanUpIsSavedTheWayOfEverySettingsWrite)
+{
+  kelTest::expectSettingsWrittenTheOneWay({
+    {"an obsolete key removed", [] { Orvane::Startup::removeObsoleteSettings(QSettings()); }, "Mini Map/X", 12,
+      QVariant()},
+    {"the settings cleared", [] { Orvane::Startup::backUpAndClearSettings(QSettings()); },
+      "Main Window/Display/Frame Rate", 30, QVariant(), false},
+  });
 }
 
 TEST_F(StartupSettingsTest, TheShutdownLockSitsBesideTheSettingsFile)

@@ -18,6 +18,7 @@ struct Refusal
   std::vector<std::string> files;
   int cause = EBUSY;
   int refused = 0;
+  std::function<void()> atRefusal;
 };
 
 Refusal& refusal()
@@ -47,14 +48,23 @@ __attribute__((constructor)) void readEnvironment()
 bool refuses(const char* from, const char* to)
 {
   Refusal& state = refusal();
-  const std::lock_guard<std::mutex> lock(state.guard);
-  const auto named = [&state](const char* name) {
-    return name && std::find(state.files.begin(), state.files.end(), name) != state.files.end();
-  };
-  if (!named(from) && !named(to))
-    return false;
-  ++state.refused;
-  errno = state.cause;
+  std::function<void()> atRefusal;
+  int cause = 0;
+  {
+    const std::lock_guard<std::mutex> lock(state.guard);
+    const auto named = [&state](const char* name) {
+      return name && std::find(state.files.begin(), state.files.end(), name) != state.files.end();
+    };
+    if (!named(from) && !named(to))
+      return false;
+    ++state.refused;
+    cause = state.cause;
+    atRefusal = state.atRefusal;
+  }
+  // Outside the guard, so that what it runs may rename too.
+  if (atRefusal)
+    atRefusal();
+  errno = cause;
   return true;
 }
 
@@ -83,13 +93,14 @@ int rename(const char* from, const char* to) noexcept
 
 namespace kelTest {
 
-RefusedRenames::RefusedRenames(std::vector<std::string> files, int cause)
+RefusedRenames::RefusedRenames(std::vector<std::string> files, int cause, std::function<void()> atRefusal)
 {
   Refusal& state = refusal();
   const std::lock_guard<std::mutex> lock(state.guard);
   state.files = std::move(files);
   state.cause = cause;
   state.refused = 0;
+  state.atRefusal = std::move(atRefusal);
 }
 
 RefusedRenames::~RefusedRenames()
@@ -98,6 +109,7 @@ RefusedRenames::~RefusedRenames()
   const std::lock_guard<std::mutex> lock(state.guard);
   state.files.clear();
   state.cause = EBUSY;
+  state.atRefusal = nullptr;
 }
 
 int RefusedRenames::refused() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ public:
   /// The variable that names the refused files for a program started with the library preloaded.
   static constexpr const char* ENVIRONMENT_VARIABLE = "ORVANE_TEST_REFUSED_RENAMES";
 
-  /// Refuses the renames of the files with `cause` (an errno value) until destroyed.
-  explicit RefusedRenames(std::vector<std::string> files, int cause);
+  /// Refuses the renames of the files with `cause` (an errno value) until destroyed; `atRefusal`, where given, runs at
+  /// each refusal before the rename returns, for a test that looks at what the renaming writer holds at that moment.
+  explicit RefusedRenames(std::vector<std::string> files, int cause, std::function<void()> atRefusal = {});
   /// Lets the renames through again.
   ~RefusedRenames();
   RefusedRenames(const RefusedRenames&) = delete;

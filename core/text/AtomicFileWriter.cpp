@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <tuple>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -66,9 +67,17 @@ std::string replacedFile(const std::string& path)
   return path;
 }
 
+/// The name of the mark beside a new file of a numbered name that says the file is complete and is being written into
+/// its target in place (markComplete).
+std::string markOf(const std::string& newFile)
+{
+  return newFile + AtomicFileWriter::COMPLETE;
+}
+
 /// Creates a file of a new name beside `target` ("<target><infix>XXXXXX") with the permissions `mode` leaves under
 /// the file-creation mask; -1, with errno set, when none could be made. A numbered name is "<target><infix>", or
-/// else "<target><infix>-2", "-3" and on, the first that is free.
+/// else "<target><infix>-2", "-3" and on, the first that is free; a mark of a free one (markOf) is of a file that
+/// is gone and goes before the name is taken, so that it never says a new file of the name is complete.
 int createBeside(const std::string& target, mode_t mode, std::string& created, const std::string& infix = ".",
   bool numbered = false)
 {
@@ -81,6 +90,9 @@ int createBeside(const std::string& target, mode_t mode, std::string& created, c
       created += "-" + std::to_string(attempt + 1);
     for (size_t i = 0; !numbered && i < NEW_NAME_LETTERS; ++i)
       created += LETTERS[letter(names)];
+    struct stat status;
+    if (numbered && ::lstat(created.c_str(), &status) != 0 && errno == ENOENT)
+      ::unlink(markOf(created).c_str());
     const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST)
       return fd;
@@ -265,11 +277,37 @@ bool sameContents(const std::string& first, const std::string& second)
   }
 }
 
+/// Marks the new file `newFile` as complete and about to be written into its target in place, so that where the
+/// writer ends before the target has the new contents, the next look for files left (leftBeside) tells the new file
+/// as the complete one and the target as what may be cut short: an empty file of the mark's name (markOf), with its
+/// folder synced, so that it outlasts a crash of the machine as the new file does. 0, or the cause.
+int markComplete(const std::string& newFile)
+{
+  const std::string mark = markOf(newFile);
+  const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0)
+    return errno;
+  int cause = ::close(fd) == 0 ? 0 : errno;
+  const size_t slash = mark.rfind('/');
+  const int folder = ::open(slash == std::string::npos ? "." : mark.substr(0, slash + 1).c_str(),
+    O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (cause == 0 && (folder < 0 || ::fsync(folder) != 0))
+    cause = errno;
+  if (folder >= 0)
+    ::close(folder);
+  if (cause != 0)
+    ::unlink(mark.c_str());
+  return cause;
+}
+
 /// Writes the complete new file `from` into the target `to` that refuses to be replaced, under the target's lock, so
 /// that two processes that write it at once leave one whole text, and reads the target back. Empty when it holds the
 /// new file's bytes, else the cause as text; `kept` is set when the target may have been changed without being
-/// completed, and the new file is then its only complete copy. The lock is not taken where it is `held` already.
-std::string writeInPlace(const std::string& from, const std::string& to, const LockFile* held, bool& kept)
+/// completed, and the new file is then its only complete copy. The lock is not taken where it is `held` already. A new
+/// file that the next save tells where it is left (`marked`, one of a numbered name) is marked complete before the
+/// target is written (markComplete); the target is left as it was where the mark cannot be made.
+std::string writeInPlace(const std::string& from, const std::string& to, const LockFile* held, bool marked,
+  bool& kept)
 {
   kept = false;
   std::optional<LockFile> lock;
@@ -277,6 +315,8 @@ std::string writeInPlace(const std::string& from, const std::string& to, const L
     lock.emplace(to, IN_PLACE_LOCK_WAIT);
   if (lock && !lock->held())
     return lock->error();
+  if (const int unmarked = marked ? markComplete(from) : 0; unmarked != 0)
+    return std::strerror(unmarked);
   bool touched = false;
   const int cause = copyInPlace(from, to, touched);
   kept = touched;
@@ -443,7 +483,8 @@ bool AtomicFileWriter::write(const std::string& path, const std::function<void(O
 AtomicFileWriter::Replacement::Replacement(const std::string& path, const std::string& numberedSuffix)
   : path_(path),
     target_(replacedFile(path)),
-    inPlace_(isWrittenInPlace(target_))
+    inPlace_(isWrittenInPlace(target_)),
+    numbered_(!numberedSuffix.empty())
 {
   std::string temporary;
   output_.attach_(inPlace_ ? ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC)
@@ -453,24 +494,29 @@ AtomicFileWriter::Replacement::Replacement(const std::string& path, const std::s
   newFile_ = !inPlace_ && output_.fd_ >= 0;
   // Only another program's look for files left behind may hold the new file, shared and for a moment, which the
   // lock waits out rather than leave the file unlocked.
-  if (newFile_ && !numberedSuffix.empty())
+  if (newFile_ && numbered_)
     ::flock(output_.fd_, LOCK_EX);
 }
 
-std::vector<std::pair<std::string, std::string>> AtomicFileWriter::Replacement::leftBeside(const std::string& name,
+std::vector<AtomicFileWriter::Replacement::Left> AtomicFileWriter::Replacement::leftBeside(const std::string& name,
   const std::string& numberedSuffix)
 {
   const std::filesystem::path folder = std::filesystem::path(name).parent_path();
-  std::vector<std::pair<std::string, std::string>> found;
+  std::vector<Left> found;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, error))
   {
     const std::string replaced = replacedBy(entry.path().filename().string(), numberedSuffix);
     std::error_code notFile;
-    if (!replaced.empty() && entry.is_regular_file(notFile) && !heldByAWriter(entry.path().string()))
-      found.emplace_back((entry.path().parent_path() / replaced).string(), entry.path().string());
+    if (replaced.empty() || !entry.is_regular_file(notFile) || heldByAWriter(entry.path().string()))
+      continue;
+    struct stat status;
+    const bool marked = ::lstat(markOf(entry.path().string()).c_str(), &status) == 0;
+    found.push_back({(entry.path().parent_path() / replaced).string(), entry.path().string(), marked});
   }
-  std::sort(found.begin(), found.end());
+  std::sort(found.begin(), found.end(), [](const Left& one, const Left& other) {
+    return std::tie(one.replaced, one.kept) < std::tie(other.replaced, other.kept);
+  });
   return found;
 }
 
@@ -498,6 +544,9 @@ std::string AtomicFileWriter::Replacement::keep()
 
 bool AtomicFileWriter::Replacement::commit(std::string& error)
 {
+  // The lock of a new file of a numbered name is held on a second descriptor of the file until the target has the new
+  // contents, so that a look for files left (leftBeside) meanwhile does not take the file for one left.
+  const int lockHeld = numbered_ && newFile_ ? ::fcntl(output_.fd_, F_DUPFD_CLOEXEC, 0) : -1;
   int cause = output_.close_(!inPlace_);
   bool renamed = false;
   bool kept = false;
@@ -510,15 +559,20 @@ bool AtomicFileWriter::Replacement::commit(std::string& error)
     if (!renamed && errno == EBUSY)
     {
       sayWrittenInPlace(path_, target_);
-      inPlaceFailure = writeInPlace(fileName_, target_, heldLock_, kept);
+      inPlaceFailure = writeInPlace(fileName_, target_, heldLock_, numbered_, kept);
     }
     else if (!renamed)
       cause = errno;
   }
   const bool committed = cause == 0 && inPlaceFailure.empty();
-  // The copy written into the target in place has done its work.
+  // The copy written into the target in place has done its work, and then its mark: a mark left without its file says
+  // nothing. A target that a failed write in place left as it was has the new file's mark go too.
   if (committed && newFile_ && !renamed)
     ::unlink(fileName_.c_str());
+  if (numbered_ && !renamed && !kept)
+    ::unlink(markOf(fileName_).c_str());
+  if (lockHeld >= 0)
+    ::close(lockHeld);
   // A commit that failed leaves the new file to `keep`, or to the destructor, which removes it.
   if (committed || renamed || kept)
     newFile_ = false;

@@ -29,7 +29,9 @@ class LockFile;
  * write takes the file's lock (LockFile) as Qt's settings writers do, so that
  * two processes writing the file at once leave one whole text, and reads the
  * file back; where it fails after the file was changed, the complete new file
- * is kept beside it and the error says where. A writer made for a caller that holds the file's lock for the whole
+ * is kept beside it and the error says where. A new file of a numbered name is
+ * marked complete before it is written in place (COMPLETE), so that where the
+ * writer ends during that write, what it left is told for what it is. A writer made for a caller that holds the file's lock for the whole
  * of its read, change and write takes no lock of its own for that file.
  */
 class AtomicFileWriter
@@ -130,13 +132,26 @@ public:
   public:
     /// The new file has a name of new letters beside the target, or with a suffix the name the suffix makes, which a
     /// user can find where the writer ends before its commit: "<target><suffix>", else "<target><suffix>-2", "-3"
-    /// and on, the first that is free. A file of a numbered name is locked until the commit, so that one left by a
-    /// writer that ended before it is told from one being written (leftBeside).
+    /// and on, the first that is free. A file of a numbered name is locked until the commit has put its contents in
+    /// the target, so that one left by a writer that ended before that is told from one being written (leftBeside).
     explicit Replacement(const std::string& path, const std::string& numberedSuffix = {});
-    /// The new files of numbered names with the suffix beside `name`, in its folder, that no writer holds: each
-    /// with the name of the file it was to replace, by that name, sorted.
-    static std::vector<std::pair<std::string, std::string>> leftBeside(const std::string& name,
-      const std::string& numberedSuffix);
+
+    /// A new file of a numbered name that a writer which ended before its commit was done left beside its target.
+    struct Left
+    {
+      /// The file it was to replace.
+      std::string replaced;
+      /// The new file.
+      std::string kept;
+      /// Whether the new file is complete and was being written into the target in place, as the target refuses to
+      /// be replaced by a rename (its mark, COMPLETE, says so): the target may then be cut short, and the new file
+      /// is its one complete copy. Otherwise the new file holds what its writer wrote, cut short, and the target what
+      /// it held before.
+      bool writtenInPlace = false;
+    };
+    /// The new files of numbered names with the suffix beside `name`, in its folder, that no writer holds, sorted by
+    /// the file each was to replace and then by name.
+    static std::vector<Left> leftBeside(const std::string& name, const std::string& numberedSuffix);
     /// Removes the new file when it was not committed.
     ~Replacement();
     Replacement(const Replacement&) = delete;
@@ -169,6 +184,8 @@ public:
     /// The file that the replacement replaces: the end of a chain of links, or the path.
     const std::string target_;
     const bool inPlace_;
+    /// Whether the new file has a numbered name, which a look for files left tells.
+    const bool numbered_;
     /// The lock of the target that the caller holds; none when the in-place write takes it.
     const LockFile* heldLock_ = nullptr;
     /// The new file opened, which the producer form writes through and the commit syncs.
@@ -181,6 +198,9 @@ public:
   /// The suffix of the new file of a replacement that a user may find where the program ends before its commit,
   /// which says what the file is.
   static constexpr const char* UNFINISHED = ".unfinished";
+  /// What the name of the mark of a complete new file of a numbered name adds to the file's ("<name>.complete"): an
+  /// empty file made before the new file is written into its target in place and removed once the target holds it.
+  static constexpr const char* COMPLETE = ".complete";
 
   /// The error of a file that could not be written: "Could not write <path>: <the system's text of the cause>".
   static std::string failure(const std::string& path, int cause);

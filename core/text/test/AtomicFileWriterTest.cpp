@@ -662,23 +662,36 @@ TEST(AtomicFileWriterTest, ARenameRefusedForAnotherCauseStillFailsAndKeepsTheOld
 }
 
 // The in-place write takes the room for the new contents before it writes a byte: where the new file beside the old
-// one took the room, the old contents stay whole.
+// one took the room, the old contents stay whole, and nothing is left beside them, neither the new file nor, of a
+// new file of a numbered name, the mark that it is complete.
 TEST(AtomicFileWriterTest, AFileWrittenInPlaceWithoutRoomForItsNewContentsKeepsItsOldOnes)
 {
   constexpr size_t PAGE = kelTest::FullFileSystem::PAGE;
-  kelTest::FullFileSystem disk(64 * PAGE, 4 * PAGE);
-  if (!disk.mounted())
-    GTEST_SKIP() << disk.reason();
-  const std::string old(PAGE, 'o');
-  const std::string path = disk.write("ORVANE.ini", old);
-  disk.fill();
-  const kelTest::RefusedRenames busy({path}, EBUSY);
-  std::string error;
-  EXPECT_FALSE(AtomicFileWriter().write(path, std::string(3 * PAGE, 'n'), error));
-  EXPECT_EQ("Could not write " + path + ": No space left on device", error);
-  EXPECT_TRUE(old == kelTest::readFile(path));
-  EXPECT_EQ(2, std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator())) << "the old file and "
-    "the filler";
+  for (const bool numbered : {false, true})
+  {
+    SCOPED_TRACE(numbered ? "a new file of a numbered name" : "a new file of new letters");
+    kelTest::FullFileSystem disk(64 * PAGE, 4 * PAGE);
+    if (!disk.mounted())
+      GTEST_SKIP() << disk.reason();
+    const std::string old(PAGE, 'o');
+    const std::string path = disk.write("ORVANE.ini", old);
+    disk.fill();
+    const kelTest::RefusedRenames busy({path}, EBUSY);
+    const std::string text(3 * PAGE, 'n');
+    std::string error;
+    if (numbered)
+    {
+      Replacement replacement(path, AtomicFileWriter::UNFINISHED);
+      std::ofstream(replacement.fileName(), std::ios::binary | std::ios::trunc) << text;
+      EXPECT_FALSE(replacement.commit(error));
+    }
+    else
+      EXPECT_FALSE(AtomicFileWriter().write(path, text, error));
+    EXPECT_EQ("Could not write " + path + ": No space left on device", error);
+    EXPECT_TRUE(old == kelTest::readFile(path));
+    EXPECT_EQ(2, std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator())) << "the old file and "
+      "the filler";
+  }
 }
 
 TEST(AtomicFileWriterTest, AFileMountedOverAnotherIsWrittenInPlace)

@@ -16,10 +16,16 @@ std::string saveFailureHeading(int cause)
 
 void tellUnfinishedSaves(const std::string& name)
 {
-  for (const auto& [replaced, kept] :
+  for (const auto& [replaced, kept, writtenInPlace] :
     kelCore::AtomicFileWriter::Replacement::leftBeside(name, kelCore::AtomicFileWriter::UNFINISHED))
   {
-    if (kelCore::getExtension(replaced, true) != ".hdf5")
+    if (kelCore::getExtension(replaced, true) == ".hdf5")
+      continue;
+    if (writtenInPlace)
+      ZADezuri::notify("A save of " + replaced + " did not finish writing the complete new file into it in place, as " +
+        replaced + " cannot be replaced by a new file: " + replaced + " may be cut short, and " + kept +
+        " holds the complete new file.", ZADezuri::NOTIFY_WARN);
+    else
       ZADezuri::notify("A save of " + replaced + " ended before it was complete; what it wrote, cut short, is kept in " +
         kept + ".", ZADezuri::NOTIFY_WARN);
   }

@@ -12,9 +12,11 @@ namespace FileWriterLib
 std::string saveFailureHeading(int cause);
 
 /// Warns of each new file that a save (or an archive export) beside `name`, in its folder, left under the name
-/// "<file>.unfinished" (or "-2", "-3" and on) when the program ended before the save was complete: such a file
-/// holds what the save wrote, cut short, and the file it was to replace holds what it held before. A live HDF5
-/// log's file of that name is its own to tell, as it holds its run up to a flush.
+/// "<file>.unfinished" (or "-2", "-3" and on) when the program ended before the save was complete, as what it is:
+/// such a file holds what the save wrote, cut short, and the file it was to replace holds what it held before;
+/// or, where the save was writing it into a file that cannot be replaced by a new file in place (its mark says so),
+/// it holds the complete new file, and the file it was to replace may be cut short. A live HDF5 log's file of that
+/// name is its own to tell, as it holds its run up to a flush.
 void tellUnfinishedSaves(const std::string& name);
 
 }

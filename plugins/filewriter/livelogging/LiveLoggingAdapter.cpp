@@ -213,7 +213,7 @@ void LiveLoggingAdapter::closeFile_(double time)
 
 void LiveLoggingAdapter::tellUnfinishedRuns_(const std::string& name)
 {
-  for (const auto& [replaced, kept] :
+  for (const auto& [replaced, kept, writtenInPlace] :
     kelCore::AtomicFileWriter::Replacement::leftBeside(name, kelCore::AtomicFileWriter::UNFINISHED))
   {
     // A save of another type leaves its own new file under the same suffix: its next save tells it.
@@ -223,8 +223,13 @@ void LiveLoggingAdapter::tellUnfinishedRuns_(const std::string& name)
     switch (HDF5Format::keptIn(kept))
     {
     case HDF5Format::Kept::CLOSED:
-      ZADezuri::notify(heading + " could not be written completely or could not take its place; what it wrote is kept "
-        "in " + kept + ".", ZADezuri::NOTIFY_WARN);
+      if (writtenInPlace)
+        ZADezuri::notify(heading + " was written completely into " + kept + ", which did not finish being written into " +
+          replaced + " in place, as " + replaced + " cannot be replaced by a new file: " + replaced +
+          " may be cut short, and " + kept + " holds the whole run.", ZADezuri::NOTIFY_WARN);
+      else
+        ZADezuri::notify(heading + " could not be written completely or could not take its place; what it wrote is "
+          "kept in " + kept + ".", ZADezuri::NOTIFY_WARN);
       break;
     case HDF5Format::Kept::UP_TO_LAST_FLUSH:
       ZADezuri::notify(heading + " ended before its close; " + kept + " holds what it logged up to its last flush, " +

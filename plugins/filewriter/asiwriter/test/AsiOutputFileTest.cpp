@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <gtest/gtest.h>
 #include "pluginapi/PIServerFunctions.h"
@@ -17,6 +19,7 @@
 #include "testing/FailedSaves.h"
 #include "testing/FileModes.h"
 #include "testing/KilledChild.h"
+#include "testing/RefusedRenames.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/SkippedModeRows.h"
 
@@ -236,6 +239,8 @@ TEST_F(AsiOutputFileTest, ASaveKilledPartWayLeavesAnUnfinishedFileThatTheNextSav
   const std::string old = "an older scenario\n";
   const std::string path = scratch_.write("run.asi", old);
   const std::string written = "PlatformData 7 \"1.\" 0.25 -0.5 12.\n";
+  // The mark of a complete file whose name was free again says nothing of a new file of that name.
+  scratch_.write("run.asi.unfinished.complete", "");
   const kelTest::KilledChild saver = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
     AsiOutputFile output(Writing::SAVE);
     const bool opened = output.open(path) == 0;
@@ -273,6 +278,101 @@ TEST_F(AsiOutputFileTest, ASaveKilledPartWayLeavesAnUnfinishedFileThatTheNextSav
   EXPECT_EQ((std::vector<std::string>{"busy.asi", "log.HDF5.unfinished", "notes.unfinished-x",
               "other.zip.unfinished-3", "run.asi", "run.asi.unfinished"}),
     namesIn(scratch_.path()));
+}
+
+/// The lines of a scenario that a save writes, numbered from `first`.
+std::string scenarioLines(int first, int count)
+{
+  std::string lines;
+  for (int i = first; i < first + count; ++i)
+    lines += "PlatformData 7 \"" + std::to_string(i) + ".\" 0.25 -0.5 12.\n";
+  return lines;
+}
+
+// A save over a file that cannot be replaced by a new file (one mounted over another) writes the complete new file
+// into it in place. Where that write fails part-way (here at a bound on the size of files, as on a disk that fills
+// where the room cannot be taken ahead), or the program is killed during it (by that bound's signal), the file is cut
+// short and the new file beside it, "<name>.unfinished", is its one complete copy: the next save into the folder
+// tells each so, and keeps it. Until the file has the new contents, no look for files left takes the new file for
+// one.
+TEST_F(AsiOutputFileTest, ASaveCutShortWhileWritingInPlaceLeavesTheCompleteFileThatTheNextSaveTellsAsComplete)
+{
+  const std::string old = scenarioLines(0, 3000);
+  const std::string saved = MODE_LINE + scenarioLines(5000, 3000);
+  const rlim_t cutAt = static_cast<rlim_t>(saved.size() / 2);
+  for (const bool killed : {false, true})
+  {
+    SCOPED_TRACE(killed ? "killed while it writes in place" : "failing while it writes in place");
+    kelTest::ScratchDirectory scratch;
+    const std::string path = scratch.write("run.asi", old);
+    const std::string kept = path + ".unfinished";
+    std::vector<std::string> leftAtTheRename = {"<no rename>"};
+    // Only the save's own output writes while the files are bound; a child killed by the bound's signal dumps no core.
+    const auto saveCutShort = [&] {
+      const kelTest::RefusedRenames busy({path}, EBUSY, [&] {
+        leftAtTheRename.clear();
+        for (const auto& left :
+          kelCore::AtomicFileWriter::Replacement::leftBeside(path, kelCore::AtomicFileWriter::UNFINISHED))
+          leftAtTheRename.push_back(left.kept);
+      });
+      AsiOutputFile output(Writing::SAVE);
+      const bool opened = output.open(path) == 0;
+      output.stream() << scenarioLines(5000, 3000);
+      output.stream().flush();
+      const rlimit noCore = {0, 0};
+      ::setrlimit(RLIMIT_CORE, &noCore);
+      rlimit bound = {};
+      ::getrlimit(RLIMIT_FSIZE, &bound);
+      const rlimit unbound = bound;
+      bound.rlim_cur = cutAt;
+      ::setrlimit(RLIMIT_FSIZE, &bound);
+      const int closed = output.close();
+      ::setrlimit(RLIMIT_FSIZE, &unbound);
+      return opened && closed == -2;
+    };
+    if (killed)
+    {
+      const kelTest::KilledChild saver = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled&) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        return saveCutShort() ? 0 : 1;
+      });
+      ASSERT_TRUE(WIFSIGNALED(saver.status)) << kelTest::childEnd(saver.status);
+      EXPECT_EQ(SIGXFSZ, WTERMSIG(saver.status));
+    }
+    else
+    {
+      const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+      const bool failed = saveCutShort();
+      std::signal(SIGXFSZ, previous);
+      ASSERT_TRUE(failed);
+      EXPECT_EQ(std::vector<std::string>{}, leftAtTheRename) << "the new file is held while it is put in place";
+      EXPECT_EQ((std::vector<std::string>{
+                  "Could not write " + path + ": File too large. The complete new file is kept as " + kept + "\n",
+                  INCOMPLETE}),
+        host_.notices(ZADezuri::NOTIFY_ERROR));
+    }
+    EXPECT_TRUE(saved == contentOf(kept)) << "the new file is whole";
+    const std::string cutShort = contentOf(path);
+    EXPECT_TRUE(cutShort.compare(0, cutAt, saved, 0, cutAt) == 0 && cutShort != saved) << "the file is cut short";
+
+    const size_t toldBefore = host_.notices(ZADezuri::NOTIFY_WARN).size();
+    {
+      const kelTest::RefusedRenames busy({path}, EBUSY);
+      AsiOutputFile next(Writing::SAVE);
+      ASSERT_EQ(0, next.open(path));
+      const std::vector<std::string> notices = host_.notices(ZADezuri::NOTIFY_WARN);
+      EXPECT_EQ((std::vector<std::string>{"A save of " + path + " did not finish writing the complete new file into "
+                  "it in place, as " + path + " cannot be replaced by a new file: " + path + " may be cut short, and " +
+                  kept + " holds the complete new file."}),
+        std::vector<std::string>(notices.begin() + static_cast<std::ptrdiff_t>(toldBefore), notices.end()));
+      EXPECT_EQ(0, next.close());
+    }
+    EXPECT_EQ(MODE_LINE, contentOf(path));
+    EXPECT_TRUE(saved == contentOf(kept)) << "the complete file is kept";
+    EXPECT_EQ((std::vector<std::string>{"run.asi", "run.asi.unfinished", "run.asi.unfinished.complete"}),
+      namesIn(scratch.path()))
+      << "the next save's own new file and its mark went";
+  }
 }
 
 /// A save of a scenario of many lines through the output; whether it reported success.

@@ -18,6 +18,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -1009,6 +1011,48 @@ TEST(LiveLoggingRunTest, AnHdf5FileThatCannotReplaceTheNamedOneIsKeptUnderTheNam
       live.takeNotices());
     EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
   }
+}
+
+// A run into a file that cannot be replaced by a new file (one mounted over another) is written into it in place at
+// its close. Where that write fails part-way (at a bound on the size of files, set here as the rename is refused), the
+// named file is cut short and the run is kept whole beside it, which the next run into the folder tells as such.
+TEST(LiveLoggingRunTest, AnHdf5RunCutShortWhileWrittenInPlaceIsToldAtTheNextStartAsKeptWhole)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.write("run.hdf5", std::string(100000, 'o'));
+  const std::string kept = file + ".unfinished";
+  LiveHost live;
+  const uint64_t ship = live.createPlatform("ship", 100.0);
+  live.adapter.setForceOverwrite(true);
+  rlimit unbound = {};
+  ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &unbound));
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  {
+    const kelTest::RefusedRenames busy({file}, EBUSY, [&unbound] {
+      rlimit bound = unbound;
+      bound.rlim_cur = 4096;
+      ::setrlimit(RLIMIT_FSIZE, &bound);
+    });
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
+    for (double t = 110.0; t <= 200.0; t += 30.0)
+      live.sendPoint(ship, t);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_EQ(1, busy.refused());
+  }
+  ::setrlimit(RLIMIT_FSIZE, &unbound);
+  std::signal(SIGXFSZ, previous);
+  ASSERT_EQ(FileWriterLib::HDF5Format::Kept::CLOSED, FileWriterLib::HDF5Format::keptIn(kept));
+  EXPECT_EQ((std::vector<double>{100.0, 110.0, 140.0, 170.0, 200.0}), hdf5PointTimesIn(kept)[ship]);
+  EXPECT_NE(std::string(100000, 'o'), kelTest::readFile(file)) << "the named file was written in place part-way";
+  live.takeNotices();
+
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(scratch.file("next.hdf5"), 300.0));
+  EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_WARN, "Live Logging: a run into " + file +
+              " was written completely into " + kept + ", which did not finish being written into " + file +
+              " in place, as " + file + " cannot be replaced by a new file: " + file + " may be cut short, and " +
+              kept + " holds the whole run."}}),
+    live.takeNotices());
+  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
 }
 
 // A run whose program ended before its close left its new file beside the named one, under the name "<name>.unfinished"

@@ -1,6 +1,7 @@
 #include "plugins/filewriter/zipexport/ZipWriter.h"
 
 #include <sys/stat.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -86,6 +87,39 @@ private:
   bool made_;
 };
 
+/// The stem of the archive whose staging directory has the name: "<stem>" of "<stem>_<YYYYmmdd-HHMMSS>", or of that
+/// with "-1", "-2", … after it (WorkingDirectory::fresh); empty for a name of another form.
+std::string stagedStem(const std::string& name)
+{
+  const auto digits = [&name](size_t from, size_t count) {
+    return from + count <= name.size() &&
+      std::all_of(name.begin() + static_cast<std::ptrdiff_t>(from),
+        name.begin() + static_cast<std::ptrdiff_t>(from + count), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const size_t mark = name.rfind('_');
+  if (mark == std::string::npos || mark == 0 || !digits(mark + 1, 8) || name.compare(mark + 9, 1, "-") != 0 ||
+      !digits(mark + 10, 6))
+    return {};
+  const size_t end = mark + 16;
+  const bool numbered = name.size() > end + 1 && name[end] == '-' && digits(end + 1, name.size() - end - 1);
+  return name.size() == end || numbered ? name.substr(0, mark) : std::string();
+}
+
+/// Tells what a save left in each staging directory of an archive export in `folder`: an export that ended while it
+/// wrote its scenario there leaves it, its scenario file cut short, and the folder is the one its next export goes
+/// into.
+void tellUnfinishedStagings(const std::string& folder, const std::string& extension)
+{
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, error))
+  {
+    std::error_code notFolder;
+    const std::string stem = stagedStem(entry.path().filename().string());
+    if (!stem.empty() && entry.is_directory(notFolder))
+      tellUnfinishedSaves((entry.path() / (stem + "." + extension)).string());
+  }
+}
+
 /// Packs the directory into an archive written beside the target as "<target>.unfinished" (or "-2", "-3" and on)
 /// and put in the target's place once it is complete, so that a failure leaves neither a partial archive nor a lost
 /// earlier one, and an archive left by a program that ended while it packed says what it is. 0 on success; a failure
@@ -141,7 +175,10 @@ int ZipWriter::write(const FileWriterPreferences& options)
   UTILS::processName(target, stem, directory, false);
   const bool archive = kelCore::hasExtension(target, ".zip") || kelCore::hasExtension(target, ".hdfz");
   if (archive)
+  {
     tellUnfinishedSaves(target);
+    tellUnfinishedStagings(directory, fileExtension_());
+  }
   const std::string staging = stem + "_" + UTILS::getSystemTimeString();
   const WorkingDirectory work = archive
     ? WorkingDirectory::fresh(directory.empty() ? staging : directory + "/" + staging)

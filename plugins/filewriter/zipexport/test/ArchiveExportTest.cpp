@@ -4,9 +4,12 @@
 // places outside their directory, the files that bookmark events name, and failures that leave the disk
 // as it was.
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -32,6 +35,7 @@
 #include "testing/AsiScenarioRead.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/FullFileSystem.h"
+#include "testing/KilledChild.h"
 #include "testing/PluginHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScopedSystemTime.h"
@@ -593,6 +597,53 @@ TEST_F(ArchiveExportTest, AnArchiveLeftUnfinishedBesideTheTargetIsToldAtTheNextE
               "trip.zip.unfinished"}),
     filesBelow(scratch_.file("out")));
   EXPECT_EQ("cut short", kelTest::readFile(left));
+}
+
+// An archive export killed while it wrote its scenario (here by the signal of a bound on the size of files) leaves its
+// dated staging directory beside the target, with the scenario's file cut short in it under ".unfinished". The next
+// archive export into the folder tells it, as it tells what a save left beside the target, and what is left in every
+// other directory of a staging directory's name ("<name>_<date>-<time>", with "-<n>" or not), and keeps them; it
+// looks into no directory of another name.
+TEST_F(ArchiveExportTest, AnExportKilledWhileItWroteItsScenarioLeavesItsStagingDirectoryWhichTheNextExportTells)
+{
+  const kelTest::ScopedSystemTime clock(EXPORT_TIME);
+  platform("Resolute", "frigate");
+  const std::string archive = put("out/trip.zip", "earlier archive");
+  const kelTest::KilledChild exporter = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled&) {
+    std::freopen("/dev/null", "w", stdout);
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit noCore = {0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    rlimit bound = {};
+    ::getrlimit(RLIMIT_FSIZE, &bound);
+    bound.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &bound);
+    return exportTo(archive);
+  });
+  ASSERT_TRUE(WIFSIGNALED(exporter.status)) << kelTest::childEnd(exporter.status);
+  const std::string left = scratch_.file("out/" + TOP + "/trip.asi.unfinished");
+  ASSERT_TRUE(fs::exists(left));
+  const std::string leftBefore = kelTest::readFile(left);
+  const std::string numbered = put("out/old_20231105-080910-12/old.asi.unfinished", "cut short too");
+  for (const char* other : {"out/notes/old.asi.unfinished", "out/old_2023-11-05/old.asi.unfinished",
+         "out/old_20231105-08091/old.asi.unfinished", "out/old_20231105-080910-/old.asi.unfinished",
+         "out/old_20231105-080910x/old.asi.unfinished", "out/_20231105-080910/old.asi.unfinished"})
+    put(other, "not in a staging directory");
+  put("out/old_20231105-080910", "a file of a staging directory's name");
+
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(0, exportTo(archive));
+  testing::internal::GetCapturedStdout();
+  const auto toldCutShort = [](const std::string& kept) {
+    return "A save of " + kept.substr(0, kept.size() - std::string(".unfinished").size()) +
+      " ended before it was complete; what it wrote, cut short, is kept in " + kept + ".";
+  };
+  std::vector<std::string> told = warnings();
+  std::sort(told.begin(), told.end());
+  EXPECT_EQ((std::vector<std::string>{toldCutShort(numbered), toldCutShort(left)}), told);
+  EXPECT_EQ(below(TOP + "-1/", SCENARIO_FILES), members(archive));
+  EXPECT_EQ(leftBefore, kelTest::readFile(left));
+  EXPECT_EQ("cut short too", kelTest::readFile(numbered));
 }
 
 /// A bookmark event of each kind with the text it is given.

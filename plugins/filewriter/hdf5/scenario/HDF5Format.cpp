@@ -1,10 +1,13 @@
 #include "plugins/filewriter/hdf5/scenario/HDF5Format.h"
 #include "core/text/AtomicFileWriter.h"
 #include "core/time/Calendar.h"
+#include "plugins/filewriter/hdf5/HDF5BufferedRead.h"
 #include "plugins/filewriter/format/SaveFailure.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "utils/files/FilePathSubstitution.h"
 #include "utils/text/StringConversion.h"
+#include <string>
+#include <vector>
 
 namespace PUHDF5
 {
@@ -24,6 +27,73 @@ namespace FileWriterLib
 
 namespace
 {
+
+/// Whether the reader, given the dataset, reads its rows of fixed size to the end; false where the dataset is of
+/// another shape than the reader's, or a block does not read.
+bool readsToTheEnd(HDF5BufferedRead& reader, hid_t dataSet)
+{
+  if (!reader.Open(dataSet))
+    return false;
+  const int entries = reader.GetNumberOfEntries();
+  const int block = reader.GetEntriesPerChunk();
+  std::vector<unsigned char> rows(static_cast<size_t>(block) * static_cast<size_t>(reader.GetSizeOfEntry()));
+  for (int read = 0; read < entries;)
+  {
+    const int got = reader.GetData(rows.data(), block);
+    if (got == 0)
+      return false;
+    read += got;
+  }
+  return true;
+}
+
+/// Whether the dataset holds texts of variable length, which read to the end; the string reader closes it.
+bool textsReadToTheEnd(hid_t dataSet)
+{
+  HDF5VariableStringBufferedRead reader;
+  if (!reader.Open(dataSet))
+    return false;
+  const int entries = reader.GetNumberOfEntries();
+  for (int read = 0; read < entries;)
+  {
+    std::vector<std::string> block;
+    reader.GetData(block, reader.GetEntriesPerChunk());
+    if (block.empty())
+      return false;
+    read += static_cast<int>(block.size());
+  }
+  return true;
+}
+
+/// Whether the dataset `name` below `group` reads whole, a block at a time, as the HDF5 tools read it: the rows of a
+/// compound table or of numbers, the rows of an array, or texts. Each reader takes the datasets of its shape only and
+/// closes the dataset it is given, so each is given the dataset opened anew. A dataset of another shape, which this
+/// writer never makes, counts as not read.
+bool readsWhole(hid_t group, const char* name)
+{
+  const auto opened = [group, name] { return H5Dopen2(group, name, H5P_DEFAULT); };
+  HDF5BufferedRead rows;
+  HDF5ArrayBufferedRead arrays;
+  return readsToTheEnd(rows, opened()) || readsToTheEnd(arrays, opened()) || textsReadToTheEnd(opened());
+}
+
+/// Whether every dataset of the file reads whole (readsWhole), below every group that its links reach; an object that
+/// does not open, or is neither a group nor a dataset, counts as not read.
+bool tablesRead(hid_t file)
+{
+  bool allRead = true;
+  const auto visit = [](hid_t group, const char* name, const H5L_info_t* link, void* all) -> herr_t {
+    if (link->type != H5L_TYPE_HARD)
+      return 0;
+    const hid_t object = H5Oopen(group, name, H5P_DEFAULT);
+    const H5I_type_t type = H5Iget_type(object);
+    H5Oclose(object);
+    const bool read = type == H5I_GROUP || (type == H5I_DATASET && readsWhole(group, name));
+    *static_cast<bool*>(all) = read;
+    return read ? 0 : 1;
+  };
+  return H5Lvisit(file, H5_INDEX_NAME, H5_ITER_NATIVE, visit, &allRead) >= 0 && allRead;
+}
 
 /// Stores paths with a known installation directory replaced by its environment-variable token.
 class LoggingFilenameFormatter : public PUHDF5::FilenameFormatter
@@ -186,10 +256,12 @@ HDF5Format::Kept HDF5Format::keptIn(const std::string& file)
   H5Pclose(access);
   if (opened < 0)
     return Kept::UNREADABLE;
-  // The close writes MetaData after everything else.
+  // The close writes MetaData after everything else. A file that a kill left is what its last flush wrote where each
+  // of its tables reads; one killed during a flush may open and then fail in a table.
   const bool closed = H5Lexists(opened, "MetaData", H5P_DEFAULT) > 0;
+  const bool flushed = !closed && tablesRead(opened);
   H5Fclose(opened);
-  return closed ? Kept::CLOSED : Kept::UP_TO_LAST_FLUSH;
+  return closed ? Kept::CLOSED : flushed ? Kept::UP_TO_LAST_FLUSH : Kept::UNREADABLE;
 }
 
 void HDF5Format::writeScenarioHeader(int)

@@ -43,9 +43,10 @@ public:
     /// Everything its close wrote, MetaData last: its close failed, or the file could not take its name's place.
     CLOSED,
     /// What was logged up to its last flush, without what its close writes (the platform and scenario headers and
-    /// MetaData): the program ended before the close.
+    /// MetaData), every table of which the HDF5 library reads whole: the program ended before the close.
     UP_TO_LAST_FLUSH,
-    /// Nothing the HDF5 library reads: the program ended before the first flush, or during one.
+    /// Nothing the HDF5 library reads whole: the file does not open, or, without MetaData, one of its tables does
+    /// not read: the program ended before the first flush, or during one.
     UNREADABLE
   };
   /// What the file holds.

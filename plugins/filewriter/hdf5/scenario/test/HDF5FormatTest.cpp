@@ -1,17 +1,22 @@
 #include "core/time/Angle.h"
+#include "plugins/filewriter/hdf5/HDF5Array.h"
 #include "plugins/filewriter/hdf5/HDF5BufferedRead.h"
 #include "plugins/filewriter/hdf5/scenario/HDF5Format.h"
 #include "plugins/filewriter/hdf5/test/Hdf5Files.h"
 #include "pluginapi/PIServerFunctions.h"
 #include "pluginapi/test/RecordingHost.h"
+#include "testing/FullFileSystem.h"
 #include "testing/PluginDataHost.h"
+#include "testing/ScopedSystemTime.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/SkippedModeRows.h"
 #include <GeographicLib/Geocentric.hpp>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -332,4 +337,107 @@ TEST_F(HDF5FormatTest, HostDataOfAnyValueIsStoredAndTheFileReadsBack)
   EXPECT_EQ(category.get<uint32_t>(0, 2), generic.get<uint32_t>(0, 3));
   EXPECT_EQ(strings.at(generic.get<uint32_t>(0, 4)), std::string("\xff\xfe\x01", 3));
   EXPECT_TRUE(std::isnan(generic.get<double>(0, 2)));
+}
+
+namespace
+{
+
+/// The names of the datasets of the file that keep their rows in chunks, with the place and size of each one's first
+/// chunk in the file.
+std::map<std::string, std::pair<haddr_t, hsize_t>> firstChunks(const std::string& path)
+{
+  std::map<std::string, std::pair<haddr_t, hsize_t>> chunks;
+  const hdf5test::ReadFile read(path);
+  const auto visit = [](hid_t group, const char* name, const H5L_info_t*, void* found) -> herr_t {
+    const hid_t object = H5Oopen(group, name, H5P_DEFAULT);
+    if (H5Iget_type(object) == H5I_DATASET)
+    {
+      const hid_t space = H5Dget_space(object);
+      hsize_t offset[2] = {0, 0};
+      unsigned filters = 0;
+      haddr_t address = HADDR_UNDEF;
+      hsize_t size = 0;
+      if (H5Dget_chunk_info(object, space, 0, offset, &filters, &address, &size) >= 0 && size > 0)
+        (*static_cast<std::map<std::string, std::pair<haddr_t, hsize_t>>*>(found))[name] = {address, size};
+      H5Sclose(space);
+    }
+    H5Oclose(object);
+    return 0;
+  };
+  EXPECT_GE(H5Lvisit(read.id, H5_INDEX_NAME, H5_ITER_NATIVE, visit, &chunks), 0);
+  return chunks;
+}
+
+}
+
+// A file left before its close is told as holding what its last flush wrote only where every table of it reads whole,
+// as the HDF5 tools read it: one that a kill during a flush left with a chunk of a table half written (of the platform
+// table, of generic data, of texts, of a data table's array of bytes) or the index of a table's chunks broken opens,
+// and is told unreadable, as is one that does not open; one that holds nothing reads; one whose close wrote MetaData is
+// told closed.
+TEST_F(HDF5FormatTest, AFileLeftBeforeItsCloseIsToldFlushedOnlyWhereEveryTableReadsWhole)
+{
+  using Kept = FileWriterLib::HDF5Format::Kept;
+  kelTest::ScopedSystemTime clock;
+  const uint64_t alpha = host.platform("Alpha");
+  const std::string path = scratch.file("run.hdf5");
+  ASSERT_EQ(0, format.openFile(path, 100.0));
+  const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+  format.writePlatformHeader(alpha, lla);
+  for (int i = 0; i < 20000; ++i)
+    format.writePlatformPoint(alpha, DOVeri::PIPlatformPoint(100.0 + i * 0.1, DOVeri::PIPoint(0.1, 0.2, i),
+      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla));
+  format.writeGenericData(alpha, DOVeri::PIGenericDataPoint(101.0, -1.0, "Mode", "Search"));
+  clock.advance(FileWriterLib::HDF5Format::FLUSH_INTERVAL);
+  format.setScenarioTime(2100.0);
+  const std::string flushed = scratch.file("flushed.hdf5.unfinished");
+  std::filesystem::copy_file(hdf5test::writtenFileFor(path), flushed);
+  EXPECT_EQ(0, format.closeFile(2100.0));
+  // The array of bytes that a data table's blobs take, in a file of tables alone.
+  const std::string arrays = scratch.file("arrays.hdf5");
+  {
+    HDF5File file(arrays, HDF5_COMPRESSION_DEFLATE);
+    auto* group = new HDF5Group(&file, "Tables", HDF5_COMPRESSION_FROM_PARENT);
+    auto* blobs = new HDF5ArrayByte(group, "Table 0 Blob 0", nullptr, HDF5_COMPRESSION_FROM_PARENT, 4096);
+    for (unsigned char b = 1; b <= 40; ++b)
+      blobs->WriteRow(std::vector<unsigned char>(300, b));
+  }
+
+  H5Fclose(H5Fcreate(scratch.file("empty.hdf5.unfinished").c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT));
+
+  struct Case
+  {
+    std::string name;
+    std::string file;
+    Kept kept;
+  };
+  std::vector<Case> cases = {
+    {"closed", path, Kept::CLOSED},
+    {"flushed", flushed, Kept::UP_TO_LAST_FLUSH},
+    {"tables alone", arrays, Kept::UP_TO_LAST_FLUSH},
+    {"nothing", scratch.file("empty.hdf5.unfinished"), Kept::UP_TO_LAST_FLUSH},
+    {"no HDF5 file", scratch.write("text.hdf5.unfinished", "what a run wrote before its first flush"),
+      Kept::UNREADABLE},
+  };
+  // The index of a table's chunks (a B-tree node of raw data chunks: "TREE" and the type 1) half written.
+  std::string brokenIndex = kelTest::readFile(flushed);
+  const size_t node = brokenIndex.find(std::string("TREE\x01", 5));
+  ASSERT_NE(std::string::npos, node);
+  brokenIndex.replace(node, 4, std::string(4, '\0'));
+  cases.push_back({"a table's index broken", scratch.write("index.hdf5.unfinished", brokenIndex), Kept::UNREADABLE});
+  std::vector<std::string> tables;
+  for (const std::string& file : {flushed, arrays})
+    for (const auto& [table, chunk] : firstChunks(file))
+    {
+      tables.push_back(table);
+      std::string halfWritten = kelTest::readFile(file);
+      halfWritten.replace(static_cast<size_t>(chunk.first), static_cast<size_t>(chunk.second),
+        static_cast<size_t>(chunk.second), '\xff');
+      cases.push_back({"a chunk of " + table + " half written",
+        scratch.write(std::to_string(tables.size()) + ".hdf5.unfinished", halfWritten), Kept::UNREADABLE});
+    }
+  EXPECT_EQ((std::vector<std::string>{"Tables/Generic", "Tables/Platform", "Tables/Strings", "Tables/Table 0 Blob 0"}),
+    tables);
+  for (const Case& c : cases)
+    EXPECT_EQ(c.kept, FileWriterLib::HDF5Format::keptIn(c.file)) << c.name;
 }

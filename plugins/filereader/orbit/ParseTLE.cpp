@@ -1,5 +1,6 @@
 #include "plugins/filereader/orbit/ParseTLE.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
@@ -143,6 +144,36 @@ size_t binaryByte(const std::string& line)
   return std::string::npos;
 }
 
+/// Whether the byte pads a file out after its text: a NUL byte, the old end-of-file byte 0x1a, or white space.
+bool isPadding(char c)
+{
+  return c == '\0' || c == '\x1a' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+/// Whether the text and what the stream holds after it are padding alone, to the stream's end.
+bool onlyPadding(const std::string& text, std::istream& in)
+{
+  if (!std::all_of(text.begin(), text.end(), isPadding))
+    return false;
+  in.clear();
+  char block[65536];
+  do
+  {
+    in.read(block, sizeof block);
+    if (!std::all_of(block, block + in.gcount(), isPadding))
+      return false;
+  } while (in.gcount() == static_cast<std::streamsize>(sizeof block));
+  return !in.bad();
+}
+
+/// The byte as a message names it: "0x" and two hexadecimal digits.
+std::string byteName(char byte)
+{
+  std::ostringstream code;
+  code << "0x" << std::hex << std::setw(2) << std::setfill('0') << static_cast<int>(static_cast<unsigned char>(byte));
+  return code.str();
+}
+
 /// Warns of an element line whose last column does not hold its checksum. The set is read as it is,
 /// as it always was: files that convert now keep converting.
 void checkChecksum(const std::string& path, size_t lineNumber, int elementLine, const TwoLineElement& set,
@@ -190,52 +221,88 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
 
   size_t stored = 0;
   bool leftOut = false;
+  bool lineTooLong = false;
   kelCore::LineReader lines(in);
   // A line read in the place of an element line that is not one, which begins the next set.
   std::optional<std::string> held;
-  // A file of bytes that no text holds is no element set file: its bytes are not quoted as names.
-  bool binary = false;
+  // Where the text of the file ends: the first byte that no line of text holds (a NUL byte of padding, the old
+  // end-of-file byte 0x1a, a binary file's bytes), the number of its line and that line from the byte on. The part
+  // of the line before the byte is the text's last line.
+  struct TextEnd
+  {
+    uint64_t line;
+    std::string rest;
+  };
+  std::optional<TextEnd> textEnd;
   // The next line that is not empty: empty lines stand between sets and inside them.
-  const auto readLine = [&lines, &path, &held, &binary](std::string& text) {
+  const auto readLine = [&lines, &path, &held, &textEnd, &lineTooLong](std::string& text) {
     if (held)
     {
       text = std::move(*held);
       held.reset();
       return true;
     }
-    while (lines.nextStripped(text))
+    if (textEnd)
+      return false;
+    for (;;)
     {
-      const size_t byte = binaryByte(text);
+      const bool read = lines.nextStripped(text);
+      // A line too long is looked at too: padding and binary bytes need hold no line break.
+      const size_t byte = read || lines.tooLong() ? binaryByte(text) : std::string::npos;
       if (byte != std::string::npos)
       {
-        std::ostringstream code;
-        code << std::hex << std::setw(2) << std::setfill('0') << static_cast<int>(static_cast<unsigned char>(text[byte]));
-        kelNotify::notify(kelNotify::NOTIFY_ERROR) << path << " is not a two-line element file: line "
-          << lines.lineNumber() << " holds the byte 0x" << code.str() << ", which no line of text holds" << std::endl;
-        binary = true;
-        return false;
+        textEnd = TextEnd{lines.lineNumber(), text.substr(byte)};
+        text.erase(byte);
+        text.erase(text.find_last_not_of(" \r\t") + 1);
+        return !text.empty();
       }
+      if (!read)
+        break;
       if (!text.empty())
         return true;
     }
     if (lines.tooLong())
+    {
+      lineTooLong = true;
       kelNotify::notify(kelNotify::NOTIFY_ERROR) << path << ": " << lines.error() << std::endl;
+    }
     return false;
+  };
+  // A file whose text ends before its first set is stored is no element set file: its bytes are not quoted as
+  // names, and no help text on the format follows.
+  const auto refuseAsNoElementFile = [&path, &textEnd]() {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << path << " is not a two-line element file: line " << textEnd->line
+      << " holds the byte " << byteName(textEnd->rest[0]) << ", which no line of text holds" << std::endl;
+    return -2;
+  };
+  // Tells what follows the sets where their text ends: padding (a file filled out with NUL bytes, or ended with the
+  // old end-of-file byte) is passed over with a warning; anything else is left out with an error.
+  const auto tellTextEnd = [&path, &textEnd, &in]() {
+    const bool padding = onlyPadding(textEnd->rest, in);
+    kelNotify::notify(padding ? kelNotify::NOTIFY_WARN : kelNotify::NOTIFY_ERROR)
+      << path << " line " << textEnd->line << ": the byte " << byteName(textEnd->rest[0])
+      << ", which no line of text holds, ends the text; "
+      << (padding ? "only padding follows it to the end of the file (NUL bytes, end-of-file bytes 0x1a and white "
+                    "space), and the element sets before it are read"
+                  : "the element sets before it are read and the rest of the file is left out")
+      << std::endl;
   };
   std::string line;
   for (;;)
   {
     if (!readLine(line))
     {
-      if (binary)
-        return -2;
-      if (lines.tooLong() || (stored == 0 && !leftOut))
+      if (textEnd && stored == 0)
+        return refuseAsNoElementFile();
+      if (lineTooLong || (stored == 0 && !leftOut))
       {
         kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Error processing satellite name" << std::endl;
         return failed();
       }
       if (stored == 0)
         return failed();
+      if (textEnd)
+        tellTextEnd();
       if (leftOut)
         correctTLEFormat(std::cout);
       return 0;
@@ -271,11 +338,13 @@ int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
       std::string& text = elementLine == 1 ? set.line1 : set.line2;
       if (!readLine(text))
       {
-        if (binary)
-          return -2;
-        if (lines.tooLong())
+        if (textEnd && stored == 0)
+          return refuseAsNoElementFile();
+        if (lineTooLong)
           return failed();
-        if (whole)
+        if (whole && textEnd)
+          tellLeftOut(path, textEnd->line, elementLine, set.name, "is missing where the text ends");
+        else if (whole)
           tellLeftOut(path, lines.lineNumber() + 1, elementLine, set.name, "is missing at the end of the file");
         whole = false;
         break;

@@ -219,24 +219,24 @@ TEST(ParseTLETest, EmptyLinesInsideASetArePassedOver)
   }
 }
 
-// A file holding a byte that no line of text holds is refused as no element set file, naming the line and the
-// byte, before or after sets, without quoting its bytes as names or giving the help text; tabs, vertical tabs,
-// form feeds and bytes above 0x7f (UTF-8 names) are text.
-TEST(ParseTLETest, AFileOfBytesNoTextHoldsIsRefusedAsNoElementFile)
+// A file whose text ends at a byte that no line of text holds before its first set is whole is refused as no
+// element set file, naming the line and the byte, without quoting its bytes as names or giving the help text; tabs,
+// vertical tabs, form feeds and bytes above 0x7f (UTF-8 names) are text.
+TEST(ParseTLETest, AFileOfBytesNoTextHoldsFromItsStartIsRefusedAsNoElementFile)
 {
-  const std::string good = "ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n";
   const struct
   {
     const char* what;
     std::string contents;
     std::string message;  ///< after the file's path; empty when the file is read
   } cases[] = {
-    {"a program's header in the first line", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + "\n" + good,
+    {"a program's header in the first line",
+      std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + "\n" + ISS_1 + "\n" + ISS_2,
       " is not a two-line element file: line 1 holds the byte 0x7f, which no line of text holds"},
-    {"a control byte after a set", good + "\n\x01\x9b junk\n",
-      " is not a two-line element file: line 5 holds the byte 0x01, which no line of text holds"},
     {"an escape in a name", "ISS \x1b[1m\n" + ISS_1 + "\n" + ISS_2 + "\n",
       " is not a two-line element file: line 1 holds the byte 0x1b, which no line of text holds"},
+    {"padding before the first set's line 2", "ISS\n" + ISS_1 + "\n" + std::string(100, '\0'),
+      " is not a two-line element file: line 3 holds the byte 0x00, which no line of text holds"},
     {"text bytes", "ISS\t(ZARYA)\v\f \xc3\xa9\n" + ISS_1 + "\n" + ISS_2 + "\n", ""},
   };
   for (const auto& c : cases)
@@ -253,6 +253,79 @@ TEST(ParseTLETest, AFileOfBytesNoTextHoldsIsRefusedAsNoElementFile)
     EXPECT_EQ(kelNotify::NOTIFY_ERROR, p.messages[0].severity) << c.what;
     EXPECT_EQ(p.path + c.message, p.messages[0].text) << c.what;
     EXPECT_EQ("", p.output) << c.what;
+    EXPECT_TRUE(p.sets.empty()) << c.what;
+  }
+}
+
+// The first byte that no line of text holds ends the text of a file of element sets: the sets before it are read,
+// the part of its line before it being the text's last line, and what follows is told with the byte's line: padding
+// to the end of the file (NUL bytes, the old end-of-file byte 0x1a, white space) as a warning, anything else as an
+// error that leaves it out.
+TEST(ParseTLETest, TheSetsBeforeAByteNoTextHoldsAreReadAndWhatFollowsIsToldByLine)
+{
+  const std::string good = "ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n";
+  const std::string geo = "GEO one\n" + GEO_1 + "\n" + GEO_2 + "\n";
+  const std::string ends = ", which no line of text holds, ends the text; ";
+  const std::string padding = ends +
+    "only padding follows it to the end of the file (NUL bytes, end-of-file bytes 0x1a and white space), and the "
+    "element sets before it are read";
+  const std::string leftOut = ends + "the element sets before it are read and the rest of the file is left out";
+  const std::string nuls(4096, '\0');
+  using Message = std::pair<kelNotify::NotifySeverity, std::string>;  ///< the text after the file's path
+  const struct
+  {
+    const char* what;
+    std::string contents;
+    std::vector<Message> messages;
+    std::map<int32_t, std::string> names;  ///< of the sets read
+    bool help;                             ///< whether the help text follows, for a set left out
+  } cases[] = {
+    {"two sets padded out with NUL bytes", good + geo + nuls,
+      {{kelNotify::NOTIFY_WARN, " line 7: the byte 0x00" + padding}}, {{25544, "ISS (ZARYA)"}, {26038, "GEO one"}},
+      false},
+    {"NUL bytes of lines and blanks", good + geo + std::string("\0\0\n \0\r\n\0\t\n\n\0", 12),
+      {{kelNotify::NOTIFY_WARN, " line 7: the byte 0x00" + padding}}, {{25544, "ISS (ZARYA)"}, {26038, "GEO one"}},
+      false},
+    {"NUL bytes beyond the line bound", good + geo + std::string(kelCore::MAX_LINE_LENGTH + 10, '\0'),
+      {{kelNotify::NOTIFY_WARN, " line 7: the byte 0x00" + padding}}, {{25544, "ISS (ZARYA)"}, {26038, "GEO one"}},
+      false},
+    {"an end-of-file byte after the last line", good + geo + "\x1a",
+      {{kelNotify::NOTIFY_WARN, " line 7: the byte 0x1a" + padding}}, {{25544, "ISS (ZARYA)"}, {26038, "GEO one"}},
+      false},
+    {"an end-of-file byte ending the last line", good + "GEO one\r\n" + GEO_1 + "\r\n" + GEO_2 + "\x1a",
+      {{kelNotify::NOTIFY_WARN, " line 6: the byte 0x1a" + padding}}, {{25544, "ISS (ZARYA)"}, {26038, "GEO one"}},
+      false},
+    {"one set ending in an end-of-file byte", good + std::string("\r\n\x1a\0\0", 5),
+      {{kelNotify::NOTIFY_WARN, " line 5: the byte 0x1a" + padding}}, {{25544, "ISS (ZARYA)"}}, false},
+    {"a control byte and text after a set", good + "\n\x01\x9b junk\n",
+      {{kelNotify::NOTIFY_ERROR, " line 5: the byte 0x01" + leftOut}}, {{25544, "ISS (ZARYA)"}}, false},
+    {"a set after NUL bytes", good + std::string("\0\0\n", 3) + geo,
+      {{kelNotify::NOTIFY_ERROR, " line 4: the byte 0x00" + leftOut}}, {{25544, "ISS (ZARYA)"}}, false},
+    {"a set cut by padding", good + "GEO one\n" + GEO_1 + "\n" + nuls,
+      {{kelNotify::NOTIFY_ERROR, " line 6: element line 2 of \"GEO one\" is missing where the text ends; the set is "
+        "left out"}, {kelNotify::NOTIFY_WARN, " line 6: the byte 0x00" + padding}}, {{25544, "ISS (ZARYA)"}}, true},
+    {"a line cut by padding", good + "GEO one\n" + GEO_1 + "\n" + GEO_2.substr(0, 30) + nuls,
+      {{kelNotify::NOTIFY_ERROR, " line 6: element line 2 of \"GEO one\" has 30 characters, not 69; the set is left "
+        "out"}, {kelNotify::NOTIFY_WARN, " line 6: the byte 0x00" + padding}}, {{25544, "ISS (ZARYA)"}}, true},
+    {"an end-of-file byte in a name before its set", good + "GEO one\x1a\n" + GEO_1 + "\n" + GEO_2 + "\n",
+      {{kelNotify::NOTIFY_ERROR, " line 4: element line 1 of \"GEO one\" is missing where the text ends; the set is "
+        "left out"}, {kelNotify::NOTIFY_ERROR, " line 4: the byte 0x1a" + leftOut}}, {{25544, "ISS (ZARYA)"}}, true},
+  };
+  const std::string help = helpText();
+  for (const auto& c : cases)
+  {
+    const Parse p = parse(c.contents);
+    EXPECT_EQ(0, p.result) << c.what;
+    std::vector<Message> messages;
+    for (const kelTest::NotifyCapture::Message& message : p.messages)
+      messages.emplace_back(message.severity,
+        message.text.rfind(p.path, 0) == 0 ? message.text.substr(p.path.size()) : message.text);
+    EXPECT_EQ(c.messages, messages) << c.what;
+    std::map<int32_t, std::string> names;
+    for (const auto& [number, set] : p.sets)
+      names[number] = set.name;
+    EXPECT_EQ(c.names, names) << c.what;
+    EXPECT_EQ(c.help ? help : "", p.output) << c.what;
   }
 }
 

@@ -88,12 +88,14 @@ bool twoDigits(const std::string& text, size_t at, int& value)
   return true;
 }
 
-/// The seconds that a zone lies east of UTC: 0 for "Z" or "z", the hours and minutes of "+hh:mm", "+hhmm" or "+hh"
-/// (or the same with "-"; hours to 23, minutes to 59); none for any other text, which tells no known time.
+/// The seconds that a zone lies east of UTC: 0 for "Z" and for the names "UTC" and "GMT" (each in either case), the
+/// hours and minutes of "+hh:mm", "+hhmm" or "+hh" (or the same with "-"; hours to 23, minutes to 59); none for any
+/// other text, another zone's name among them, which tells no known time.
 std::optional<int> zoneOffset(const std::string& zone)
 {
-  if (zone == "Z" || zone == "z")
-    return 0;
+  for (const char* utc : {"Z", "UTC", "GMT"})
+    if (kelCore::caseCompare(zone, utc) == 0)
+      return 0;
   int hours = 0;
   int minutes = 0;
   if ((zone[0] != '+' && zone[0] != '-') || !twoDigits(zone, 1, hours) || hours > 23)
@@ -105,6 +107,19 @@ std::optional<int> zoneOffset(const std::string& zone)
       return std::nullopt;
   }
   return (zone[0] == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
+}
+
+/// Where the zone begins in the text of a clock and its zone: at the zone's sign, or at its first letter (of "Z" or
+/// of a zone's name); npos where the text holds neither.
+size_t zoneStart(const std::string& clockAndZone)
+{
+  for (size_t i = 0; i < clockAndZone.size(); ++i)
+  {
+    const char c = clockAndZone[i];
+    if (c == '+' || c == '-' || std::isalpha(static_cast<unsigned char>(c)) != 0)
+      return i;
+  }
+  return std::string::npos;
 }
 
 /// The days of the year, by the Gregorian rule on the full year.
@@ -122,7 +137,7 @@ double processTime_(const std::string& written, int* year)
   const std::vector<std::string> date = cut(text.substr(0, t), "-");
   int32_t yearValue = readField(date, 0);
   const std::string clockAndZone = t == std::string::npos ? std::string() : text.substr(t + 1);
-  const size_t zone = clockAndZone.find_first_of("Zz+-");
+  const size_t zone = zoneStart(clockAndZone);
   const std::vector<std::string> clock =
     cut(kelCore::StringUtils::trim(clockAndZone.substr(0, zone), kelCore::STR_WHITE_SPACE_CHARS), ":");
   const int32_t month = readField(date, 1);

@@ -453,6 +453,9 @@ TEST(FileMenuTest, AGpxFileIsAnnouncedWithWhatItLeavesOut)
     std::string text = ride + "</trkseg></trk>\n</gpx>\n";
     return text.replace(text.find(from), from.size(), to);
   };
+  // Its times in UTC, named as some programs write it.
+  std::string utc = changed("08:23:00Z", "08:23:00 UTC");
+  utc.replace(utc.find("08:23:01Z"), 9, "08:23:01 GMT");
   const struct
   {
     const char* what;
@@ -481,6 +484,7 @@ TEST(FileMenuTest, AGpxFileIsAnnouncedWithWhatItLeavesOut)
      ": opened without its 1 route, as the GPX reader reads tracks and waypoints only"},
     {"a file of the older version with its time and bounds", "older.gpx", older, "opened platforms 1 ",
      "toast Successfully opened files: ", ""},
+    {"a ride of times in UTC by name", "utc.gpx", utc, "opened platforms 1 ", "toast Successfully opened files: ", ""},
   };
   for (const auto& row : cases)
   {

@@ -980,13 +980,18 @@ TEST(ParseGPXFileTest, TimesALittleOffTheFormatsFormAreReadAsUtc)
     "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11T16:43:14+0100</time></trkpt>"
     "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11T14:43:15-01</time></trkpt>"
     "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11t15:43:16z</time></trkpt>"
+    "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11T15:43:20 UTC</time></trkpt>"
+    "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11 15:43:18GMT</time></trkpt>"
+    "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11T15:43:19.5 utc</time></trkpt>"
     "</trkseg></trk>\n")).result);
   // 11 December 2015 is day 344 of its year.
   const double clock = 344 * 86400.0 + 15 * 3600 + 43 * 60;
   std::vector<double> times;
   for (const MotionStateUD* state : legacyTest::states(*scenario.findPlatform(1)))
     times.push_back(state->time);
-  EXPECT_EQ((std::vector<double>{clock + 13, clock + 14, clock + 15, clock + 16, clock + 17}), times);
+  EXPECT_EQ((std::vector<double>{clock + 13, clock + 14, clock + 15, clock + 16, clock + 17, clock + 18,
+              clock + 19.5, clock + 20}),
+    times);
 }
 
 TEST(ParseGPXFileTest, ATrackPointWithoutElevationLiesOnTheLineInTimeBetweenTheHeightsOfItsTrack)

@@ -4,6 +4,26 @@
 
 namespace kelTest {
 
+namespace {
+
+/// The texts of the messages that the filter takes, joined with '\n'.
+template <typename Filter>
+std::string joinedText(const std::vector<NotifyCapture::Message>& messages, Filter takes)
+{
+  std::string joined;
+  for (const NotifyCapture::Message& message : messages)
+  {
+    if (!takes(message))
+      continue;
+    if (!joined.empty())
+      joined += '\n';
+    joined += message.text;
+  }
+  return joined;
+}
+
+}
+
 class NotifyCapture::Handler : public kelNotify::NotifyHandler
 {
 public:
@@ -67,14 +87,12 @@ std::vector<NotifyCapture::Message> NotifyCapture::messages() const
 
 std::string NotifyCapture::text() const
 {
-  std::string joined;
-  for (const Message& message : handler_->messages())
-  {
-    if (!joined.empty())
-      joined += '\n';
-    joined += message.text;
-  }
-  return joined;
+  return joinedText(handler_->messages(), [](const Message&) { return true; });
+}
+
+std::string NotifyCapture::text(kelNotify::NotifySeverity severity) const
+{
+  return joinedText(handler_->messages(), [severity](const Message& message) { return message.severity == severity; });
 }
 
 void NotifyCapture::clear()

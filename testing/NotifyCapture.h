@@ -33,6 +33,8 @@ public:
   std::vector<Message> messages() const;
   /// Every captured line joined with '\n'.
   std::string text() const;
+  /// The captured lines of the severity joined with '\n'.
+  std::string text(kelNotify::NotifySeverity severity) const;
   /// Forgets what was captured.
   void clear();
 

@@ -7,6 +7,7 @@
 #include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "core/time/Angle.h"
+#include "kelNotify/Notify.h"
 #include "plugins/filereader/csv/CSVEvt.h"
 #include "plugins/filereader/csv/CSVPos.h"
 #include "plugins/filereader/csv/CSVUnits.h"
@@ -52,7 +53,7 @@ void writeOriginWarning()
 {
   const std::string less(43, '<');
   const char* const warning = ">>>>>>>>>>>>>>>>> WARNING >>>>>>>>>>>>>>>>>";
-  std::cerr << "\n" << less << "\n" << warning << "\n" << less << "\n"
+  kelNotify::notify(kelNotify::NOTIFY_WARN) << less << "\n" << warning << "\n" << less << "\n"
             << "Reference origin from ORG line is not recognized.  The ORG reference\n"
             << "origin will be used but some data may appear to have incorrect positions.\n"
             << "Please ensure that the reference origin set in ORG is correct.\n"
@@ -85,7 +86,7 @@ bool CSVFile::forEachLine_(const char* path, Handler&& handle)
   kelCore::RegularFileStream in(path);
   if (!in.is_open())
   {
-    std::cerr << "Error: cannot open " << path_ << ": " << in.error() << std::endl;
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Cannot open " << path_ << ": " << in.error() << std::endl;
     return false;
   }
   std::string line;
@@ -101,7 +102,7 @@ bool CSVFile::forEachLine_(const char* path, Handler&& handle)
   }
   if (lines.tooLong())
   {
-    std::cerr << "Error: " << path_ << ": " << lines.error() << std::endl;
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << path_ << ": " << lines.error() << std::endl;
     return false;
   }
   return true;
@@ -228,7 +229,8 @@ int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved
     }
     catch (const CSVRecordDates::Refused& refused)
     {
-      std::cerr << linePlace() << ": " << refused.what() << " The line is skipped." << std::endl;
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << linePlace() << ": " << refused.what() << " The line is skipped."
+        << std::endl;
     }
     return true;
   });
@@ -246,9 +248,8 @@ int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved
     setOrigin_();
     break;
   default:
-    std::cerr << std::endl
-              << "Error: this .csv to .asi file converter only handles only PMRF and SCORE .csv files" << std::endl
-              << std::endl;
+    kelNotify::notify(kelNotify::NOTIFY_ERROR)
+      << path_ << ": this .csv to .asi file converter only handles only PMRF and SCORE .csv files" << std::endl;
     return 1;
   }
 
@@ -270,7 +271,8 @@ int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved
     }
     catch (const CSVRecordDates::Refused& refused)
     {
-      std::cerr << linePlace() << ": " << refused.what() << " The line is skipped." << std::endl;
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << linePlace() << ": " << refused.what() << " The line is skipped."
+        << std::endl;
     }
     return true;
   });

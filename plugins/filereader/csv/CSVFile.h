@@ -22,10 +22,12 @@ class ScenarioUD;
  * skipped. Every record is dated from the earliest year of the file's records (CSVRecordDates), which
  * becomes the scenario's reference year.
  *
- * Progress and counts go to the standard output stream, warnings to the standard error stream;
- * a line whose date is not in the calendar is reported there, once, with the file and line number
- * and skipped. A second file read by the same reader is read as by a new one: its header, origin,
- * data format and events are its own. The scenario and what is added to it are the caller's.
+ * Progress and counts go to the standard output stream. What the reader leaves out or cannot read
+ * goes to the notification streams as an error, with the file and, for a line it skips (a date not
+ * in the calendar, a PMRF line too short or without its legend, a position line without its
+ * position), the line number; an unknown origin is a warning. A second file read by the same reader
+ * is read as by a new one: its header, origin, data format and events are its own. The scenario and
+ * what is added to it are the caller's.
  */
 class CSVFile
 {

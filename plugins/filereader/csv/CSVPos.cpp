@@ -5,6 +5,7 @@
 #include "core/geodesy/Coordinate.h"
 #include "core/text/StringUtils.h"
 #include "core/time/Angle.h"
+#include "kelNotify/Notify.h"
 #include "plugins/filereader/csv/CSVFile.h"
 #include "plugins/filereader/csv/CSVUnits.h"
 #include "plugins/filereader/csv/ScoreMsgId.h"
@@ -153,8 +154,8 @@ const CSVPos::Legend* CSVPos::legend(const UniqueID& id) const
 
 void CSVPos::reportShortLine_(const char* word, size_t count, size_t minimum) const
 {
-  std::cerr << csvFile_->linePlace() << ": a PMRF " << word << " line needs at least " << minimum
-            << " fields, this one has " << count << "; the line is skipped." << std::endl;
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << csvFile_->linePlace() << ": a PMRF " << word << " line needs at least "
+    << minimum << " fields, this one has " << count << "; the line is skipped." << std::endl;
 }
 
 void CSVPos::addCategory_(PlatformUD* platform, const std::string& name, const std::string& value, bool replace)
@@ -324,9 +325,9 @@ void CSVPos::AddPOS(std::vector<std::string> tokens, int dataFormat)
   const size_t latitudeField = dataFormat == 2 ? 8 : csvFile_->tangentPlane() ? 11 : 9;
   if (isBlank(tokens[latitudeField]) || isBlank(tokens[latitudeField + 1]))
   {
-    std::cerr << csvFile_->linePlace() << ": a POS line without its "
-              << (latitudeField == 11 ? "X or Y" : "latitude or longitude") << " gives no position; the line is skipped."
-              << std::endl;
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << csvFile_->linePlace() << ": a POS line without its "
+      << (latitudeField == 11 ? "X or Y" : "latitude or longitude") << " gives no position; the line is skipped."
+      << std::endl;
     return;
   }
 
@@ -338,13 +339,14 @@ void CSVPos::AddPOS(std::vector<std::string> tokens, int dataFormat)
   }
   else
   {
-    std::cout << "No LEG id: " << id;
+    // Only SCORE has a default legend: a PMRF position without its legend is lost with its line.
     if (dataFormat != 1)
     {
-      std::cout << " - Skipping data." << std::endl;
+      kelNotify::notify(kelNotify::NOTIFY_ERROR)
+        << csvFile_->linePlace() << ": No LEG id: " << id << " - Skipping data." << std::endl;
       return;
     }
-    std::cout << " - Creating a default!" << std::endl;
+    std::cout << "No LEG id: " << id << " - Creating a default!" << std::endl;
     if (tokens.size() >= 25 && tokens[23] == "SON")
       legend = createFakeLegend_(id, 1, "SonoV.png", tokens[24] + tokens[8], 8);
     else

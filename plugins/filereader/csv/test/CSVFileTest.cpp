@@ -54,29 +54,32 @@ std::string fileText(const std::vector<std::string>& lines)
   return text;
 }
 
-/// What one read gave: its result and both standard streams.
+/// What one read gave: its result, its standard output, and the errors and warnings it told.
 struct Outcome
 {
   int result = -1;
   std::string out;
   std::string err;
+  std::string warned;
 };
 
-/// Reads the file into the scenario with the reader, its pause recorded, capturing both standard streams.
+/// Reads the file into the scenario with the reader, its pause recorded, capturing its standard output and its
+/// notices.
 Outcome readFile(CSVFile& reader, const std::string& path, ScenarioUD& scenario, int tangentPlane = 0)
 {
   kelTest::StreamCapture outCapture(std::cout);
-  kelTest::StreamCapture errCapture(std::cerr);
+  kelTest::NotifyCapture notices;
   pausedFor = 0;
   reader.setPause(&recordPause);
   Outcome outcome;
   outcome.result = reader.ParseCSVFile(path.c_str(), &scenario, -1, tangentPlane);
   outcome.out = outCapture.text();
-  outcome.err = errCapture.text();
+  outcome.err = notices.text(kelNotify::NOTIFY_ERROR);
+  outcome.warned = notices.text(kelNotify::NOTIFY_WARN);
   return outcome;
 }
 
-/// Reads the lines as one file into the scenario, capturing both standard streams.
+/// Reads the lines as one file into the scenario, capturing its standard output and its notices.
 struct Read
 {
   explicit Read(const std::vector<std::string>& lines, ScenarioUD& scenario)
@@ -86,6 +89,7 @@ struct Read
     result = outcome.result;
     out = outcome.out;
     err = outcome.err;
+    warned = outcome.warned;
   }
 
   kelTest::ScratchDirectory scratch;
@@ -93,7 +97,8 @@ struct Read
   CSVFile reader;
   int result = -1;
   std::string out;
-  std::string err;
+  std::string err;     ///< the errors told, one a line
+  std::string warned;  ///< the warnings told, one a line
 };
 
 /// The times of the points of the scenario's platform.
@@ -114,8 +119,7 @@ std::vector<double> dataTimes(const ScenarioUD& scenario, uint64_t id)
   return times;
 }
 
-const char UNSUPPORTED[] =
-  "\nError: this .csv to .asi file converter only handles only PMRF and SCORE .csv files\n\n";
+const char UNSUPPORTED[] = ": this .csv to .asi file converter only handles only PMRF and SCORE .csv files";
 
 TEST(CSVFileTest, CutsLinesAtEveryCommaWithoutQuotingOrTrimming)
 {
@@ -172,12 +176,13 @@ TEST(CSVFileTest, AnUnknownOriginIsWarnedAboutWithAPause)
   EXPECT_EQ(0, read.result);
   const std::string less(43, '<');
   const std::string warning = ">>>>>>>>>>>>>>>>> WARNING >>>>>>>>>>>>>>>>>";
-  EXPECT_EQ("\n" + less + "\n" + warning + "\n" + less + "\n" +
+  EXPECT_EQ(less + "\n" + warning + "\n" + less + "\n" +
       "Reference origin from ORG line is not recognized.  The ORG reference\n"
       "origin will be used but some data may appear to have incorrect positions.\n"
       "Please ensure that the reference origin set in ORG is correct.\n" +
-      less + "\n" + warning + "\n" + less + "\n\nContinuing parsing in a moment...\n",
-    read.err);
+      less + "\n" + warning + "\n" + less + "\n\nContinuing parsing in a moment...",
+    read.warned);
+  EXPECT_EQ("", read.err);
   EXPECT_EQ(2500000u, pausedFor);
   EXPECT_DOUBLE_EQ(22.5 * DEG2RAD, scenario.refOrigin.referenceLat());
   EXPECT_DOUBLE_EQ(-159.5 * DEG2RAD, scenario.refOrigin.referenceLon());
@@ -236,15 +241,15 @@ TEST(CSVFileTest, AFileOfUnknownFormatIsRefused)
     ScenarioUD scenario;
     Read read(lines, scenario);
     EXPECT_EQ(1, read.result);
-    EXPECT_EQ(UNSUPPORTED, read.err);
+    EXPECT_EQ(read.path + UNSUPPORTED, read.err);
     EXPECT_TRUE(scenario.gogFiles.empty());
   }
   ScenarioUD scenario;
   CSVFile reader;
   kelTest::StreamCapture out(std::cout);
-  kelTest::StreamCapture err(std::cerr);
+  kelTest::NotifyCapture notices;
   EXPECT_EQ(1, reader.ParseCSVFile("/nonexistent/range.csv", &scenario, -1, 0));
-  EXPECT_EQ("Error: cannot open /nonexistent/range.csv: No such file or directory\n", err.text());
+  EXPECT_EQ("Cannot open /nonexistent/range.csv: No such file or directory", notices.text(kelNotify::NOTIFY_ERROR));
   EXPECT_EQ("\nParsing File : /nonexistent/range.csv\n", out.text());
 }
 
@@ -255,16 +260,16 @@ TEST(CSVFileTest, AFifoOrALineLongerThanTheBoundIsRefusedWithItsReason)
   const kelTest::HeldFifo fifo(scratch.file("fifo.csv"));
   ScenarioUD scenario;
   CSVFile reader;
-  kelTest::StreamCapture err(std::cerr);
+  kelTest::NotifyCapture notices;
   EXPECT_EQ(1, reader.ParseCSVFile(scratch.file("fifo.csv").c_str(), &scenario, -1, 0));
-  EXPECT_EQ("Error: cannot open " + scratch.file("fifo.csv") + ": Not a regular file\n", err.text());
+  EXPECT_EQ("Cannot open " + scratch.file("fifo.csv") + ": Not a regular file", notices.text(kelNotify::NOTIFY_ERROR));
   EXPECT_FALSE(fifo.deadlinePassed());
   // A line at the bound is read (and skipped, as no record); one a byte longer stops the read.
   for (const size_t length : {kelCore::MAX_LINE_LENGTH, kelCore::MAX_LINE_LENGTH + 1})
   {
     ScenarioUD longScenario;
     Read read({PKL_PMRF, std::string(length, 'x'), "CLA,SECRET"}, longScenario);
-    EXPECT_EQ(length > kelCore::MAX_LINE_LENGTH ? "Error: " + read.path + ": Line 2 is longer than 1048576 bytes\n" : "",
+    EXPECT_EQ(length > kelCore::MAX_LINE_LENGTH ? read.path + ": Line 2 is longer than 1048576 bytes" : "",
       read.err) << length;
     EXPECT_EQ(length > kelCore::MAX_LINE_LENGTH ? 1 : 0, read.result) << length;
   }
@@ -331,14 +336,12 @@ TEST(CSVFileTest, ALineWithADateOutsideTheCalendarIsReportedAndSkipped)
   ScenarioUD scenario;
   std::vector<std::string> bad = csvTest::scorePos("LTS", "1", "5");
   bad[2] = "13";
-  kelTest::NotifyCapture capture;
   Read read({PKL_SCORE, csvTest::join(csvTest::scoreLeg("LTS", "1", "A", "Ship", "3")), csvTest::join(bad),
               csvTest::join(csvTest::scorePos("LTS", "1", "6"))},
     scenario);
   EXPECT_EQ(0, read.result);
   EXPECT_EQ(read.path + ", line 3: The date 2021-13-1 (year, month, day) is not in the calendar. The line is "
-    "skipped.\n", read.err);
-  EXPECT_EQ("", capture.text()) << "told once";
+    "skipped.", read.err);
   ASSERT_EQ(1u, scenario.platforms.size());
   EXPECT_EQ(6.0, scenario.platforms.begin()->second->EndTime());
 }
@@ -474,7 +477,8 @@ std::string readSummary(const Outcome& outcome, const CSVFile& reader, const Sce
 {
   std::ostringstream text;
   text.precision(10);
-  text << "result " << outcome.result << "\nout " << outcome.out << "\nerr " << outcome.err << "\npaused " << pausedFor
+  text << "result " << outcome.result << "\nout " << outcome.out << "\nerr " << outcome.err << "\nwarned "
+       << outcome.warned << "\npaused " << pausedFor
        << "\nformat " << reader.DataFormat() << " level " << reader.classification() << " description '"
        << reader.description() << "' latest " << reader.latestTime() << "\nscenario '" << scenario.classification
        << "' '" << scenario.desc << "' year " << scenario.referenceDate.tm_year + 1900 << " origin "

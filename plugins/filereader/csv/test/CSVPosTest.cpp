@@ -12,6 +12,7 @@
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
+#include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
 
@@ -36,11 +37,11 @@ struct TokenRead
       text += join(line) + "\n";
     path = scratch.write("range.csv", text);
     kelTest::StreamCapture outCapture(std::cout);
-    kelTest::StreamCapture errCapture(std::cerr);
+    kelTest::NotifyCapture notices;
     reader.setPause([](unsigned int) {});
     result = reader.ParseCSVFile(path.c_str(), &scenario, -1, tangentPlane);
     out = outCapture.text();
-    err = errCapture.text();
+    err = notices.text(kelNotify::NOTIFY_ERROR);
   }
 
   kelTest::ScratchDirectory scratch;
@@ -48,7 +49,7 @@ struct TokenRead
   CSVFile reader;
   int result = -1;
   std::string out;
-  std::string err;
+  std::string err;  ///< the errors told, one a line
 };
 
 std::vector<std::string> line(const std::string& text)
@@ -255,11 +256,12 @@ TEST(CSVPosTest, AScorePositionWithoutLegendGetsADefaultOne)
   EXPECT_EQ(2u, motionOf(buoy).states().size());
 }
 
-TEST(CSVPosTest, APmrfPositionWithoutLegendIsSkipped)
+TEST(CSVPosTest, APmrfPositionWithoutLegendIsToldWithItsLineAndSkipped)
 {
   ScenarioUD scenario;
   TokenRead read({line(PKL_PMRF), csvTest::pmrfPos("5", "1")}, scenario);
-  EXPECT_EQ("\nParsing File : " + read.path + "\nNo LEG id: Source: PMRF  TID: 5 - Skipping data.\n", read.out);
+  EXPECT_EQ("\nParsing File : " + read.path + "\n", read.out);
+  EXPECT_EQ(read.path + ", line 2: No LEG id: Source: PMRF  TID: 5 - Skipping data.", read.err);
   EXPECT_TRUE(scenario.platforms.empty());
 }
 
@@ -288,7 +290,7 @@ TEST(CSVPosTest, ShortPmrfLinesAreReportedWithFileAndLine)
   shortPos.resize(12);
   TokenRead read({line(PKL_PMRF), line("LEG,5,BRAVO,ship,x"), line("LEG,5,BRAVO,ship,x,PMRF"), shortPos}, scenario);
   EXPECT_EQ(read.path + ", line 2: a PMRF LEG line needs at least 6 fields, this one has 5; the line is skipped.\n" +
-      read.path + ", line 4: a PMRF POS line needs at least 13 fields, this one has 12; the line is skipped.\n",
+      read.path + ", line 4: a PMRF POS line needs at least 13 fields, this one has 12; the line is skipped.",
     read.err);
   ASSERT_EQ(1u, scenario.platforms.size());
   EXPECT_EQ(0u, motionOf(scenario.platforms.begin()->second.get()).states().size());
@@ -336,7 +338,7 @@ TEST(CSVPosTest, APositionLineWithoutItsLatitudeOrLongitudeIsToldAndSkipped)
     lines.push_back(c.head.size() == 3 ? score("3") : pmrf("3"));
     TokenRead read(lines, scenario, c.tangentPlane);
     EXPECT_EQ(0, read.result) << c.what;
-    EXPECT_EQ(c.told.empty() ? "" : read.path + ", line " + std::to_string(lines.size() - 1) + ": " + c.told + "\n",
+    EXPECT_EQ(c.told.empty() ? "" : read.path + ", line " + std::to_string(lines.size() - 1) + ": " + c.told,
       read.err) << c.what;
     ASSERT_EQ(1u, scenario.platforms.size()) << c.what;
     std::vector<double> times;

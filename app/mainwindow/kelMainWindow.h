@@ -321,7 +321,8 @@ private slots:
   void releaseGlContext_();
 
 private:
-  /// Logs why a file is not opened and tells it in a critical or warning box titled "Open File".
+  /// Logs why a file is not opened and tells it in a box titled "Open File": a critical box, whose text begins
+  /// "ERROR: ", or a warning box.
   void refuseFile_(bool critical, const QString& text);
   /// Tells the text over the view, as File > Open tells what needs no answer; in a warning box of its title while
   /// the window has no view.

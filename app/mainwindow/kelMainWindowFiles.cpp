@@ -54,7 +54,7 @@ void kelMainWindow::openFile(const QString& filename)
   }
   if (QFileInfo(filename).isDir())
   {
-    refuseFile_(true, tr("ERROR: %1 is a folder; name a file in it to open.").arg(filename));
+    refuseFile_(true, tr("%1 is a folder; name a file in it to open.").arg(filename));
     return;
   }
   // The plug-in reads the file itself: opening it here only shows that it can be read, and refuses at once
@@ -73,7 +73,7 @@ void kelMainWindow::openFile(const QString& filename)
   PluginClientData* plugin = pluginServer_->pluginForSuffix(suffix);
   if (!plugin && !pluginServer_->hasOpenDelegateForSuffix(suffix))
   {
-    refuseFile_(true, tr("ERROR: Unrecognized file type for %1").arg(filename));
+    refuseFile_(true, tr("Unrecognized file type for %1").arg(filename));
     return;
   }
   mru_->addFile(filename);
@@ -82,10 +82,11 @@ void kelMainWindow::openFile(const QString& filename)
 
 void kelMainWindow::refuseFile_(bool critical, const QString& text)
 {
-  // Told where every failed open is told, so that the console and the log keep it after the box is gone.
+  // Told where every failed open is told, so that the console and the log keep it after the box is gone. Their rows
+  // name the severity, which a critical box writes before the text.
   kelNotify::notify(kelNotify::NOTIFY_ERROR) << text.toStdString() << "\n";
   if (critical)
-    messageBoxes_->critical(this, tr("Open File"), text);
+    messageBoxes_->critical(this, tr("Open File"), tr("ERROR: %1").arg(text));
   else
     messageBoxes_->warning(this, tr("Open File"), text);
 }

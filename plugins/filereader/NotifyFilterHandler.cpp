@@ -6,7 +6,7 @@ namespace FileReaderPlugin
 const std::string& NotifyFilterHandler::prefix()
 {
   // The exception's destructor writes its what(), which begins with the demangled class name.
-  static const std::string text = "ERROR:  kelCore::TimeException :";
+  static const std::string text = "kelCore::TimeException :";
   return text;
 }
 
@@ -20,6 +20,8 @@ NotifyFilterHandler::~NotifyFilterHandler()
   if (!buffer_.empty())
     forward_(buffer_);
 }
+
+void NotifyFilterHandler::notifyPrefix() {}
 
 void NotifyFilterHandler::notify(const std::string& text)
 {
@@ -43,6 +45,7 @@ void NotifyFilterHandler::forward_(const std::string& line)
   if (!previousHandler_ || line.compare(0, prefix().size(), prefix()) == 0)
     return;
   previousHandler_->setSeverity(kelNotify::NOTIFY_ERROR);
+  previousHandler_->notifyPrefix();
   previousHandler_->notify(line);
 }
 

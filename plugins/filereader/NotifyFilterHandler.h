@@ -11,9 +11,11 @@ namespace FileReaderPlugin
 
 /**
  * The error handler installed while a file is opened: it passes whole lines
- * on to the handler it replaced, at error severity, except the lines that
- * report a time exception, which the readers report in their own words. Text
- * after the last line end is judged and passed on when the filter goes.
+ * on to the handler it replaced, at error severity and each after that
+ * handler's own prefix (none on the console, whose rows show the severity),
+ * except the lines that report a time exception, which the readers report in
+ * their own words. Text after the last line end is judged and passed on when
+ * the filter goes.
  */
 class NotifyFilterHandler : public kelNotify::NotifyHandler
 {
@@ -26,6 +28,8 @@ public:
   /// Passes on what is left after the last line end.
   ~NotifyFilterHandler() override;
 
+  /// Writes no prefix of its own: each line passed on gets the replaced handler's.
+  void notifyPrefix() override;
   void notify(const std::string& text) override;
 
 private:

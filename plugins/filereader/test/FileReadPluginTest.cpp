@@ -846,6 +846,11 @@ std::string utf16(const std::string& text, bool littleEndian)
 const std::string PLATFORM_SCENARIO = "Version 24\nCoordSystem LLA\nRefLLA 10 20 0\nDegreeAngles 1\nPlatformID 1\n"
                                       "PlatformName 1 Alpha\nPlatformData 1 0 10 20 0\nPlatformData 1 10 10 20 0\n";
 
+/// A file of one element set.
+const std::string ELEMENT_SET = "ISS (ZARYA)\n"
+                                "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
+                                "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n";
+
 TEST(FileReadPluginReaders, AGpxFileSavedAsUtf16ReadsAsTheFileSavedAsUtf8)
 {
   kelTest::ScratchHome scratch;
@@ -957,7 +962,31 @@ TEST(FileReadPluginReaders, ImportTellsInItsBoxWhyAFileIsRefusedAndOverTheViewTh
      "toast Opened files with errors: %\nThe errors are in the console: View > Console."},
     {"a UTF-8 byte-order mark", "marked.asi", std::string(kelCore::UTF8_BYTE_ORDER_MARK) + PLATFORM_SCENARIO,
      "toast Successfully opened files: %"},
+    // The older formats' readers tell what they leave out as the ASI reader does.
+    {"a range file with a line skipped", "range.csv",
+     "COM,range test\nPKL,a,b,c,d,e,f,Source,TID\nORG,33.026669,-118.578636,x,12.5\n"
+     "POS,2019,6,1,0,0,10,LTS,12,33.1,-118.5,100,200,1000,90,400,,,,,,,0,\n"
+     "POS,2019,6,1,0,0,20,LTS,12,,,100,200,1000,90,400,,,,,,,0,\n",
+     "toast Opened files with errors: %\nThe errors are in the console: View > Console."},
+    {"a range file", "whole.csv",
+     "COM,range test\nPKL,a,b,c,d,e,f,Source,TID\nORG,33.026669,-118.578636,x,12.5\n"
+     "POS,2019,6,1,0,0,10,LTS,12,33.1,-118.5,100,200,1000,90,400,,,,,,,0,\n",
+     "toast Successfully opened files: %"},
+    {"element sets padded out with NUL bytes", "padded.tle", ELEMENT_SET + std::string(512, '\0'),
+     "toast Opened files with warnings: %\nThe warnings are in the console: View > Console."},
+    // The reader's own reason is quoted as it stands, without the severity that the console's row shows.
+    {"a program named as element sets", "program.tle", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\n", 11),
+     "box Problem Loading File: %" + refused + "Fatal error when loading TLE file\nFailed to load file due to errors.\n"
+       "% is not a two-line element file: line 1 holds the byte 0x7f, which no line of text holds\n\n"
+       "Check console for messages about the file load."},
+    {"a track of times written in UTC", "utc.gpx",
+     "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<trk><trkseg>\n"
+     "<trkpt lat=\"43.9\" lon=\"4.1\"><time>2020-06-01T10:00:00 UTC</time></trkpt>\n"
+     "<trkpt lat=\"43.9\" lon=\"4.2\"><time>2020-06-01T10:00:30 GMT</time></trkpt>\n</trkseg></trk>\n</gpx>\n",
+     "toast Successfully opened files: %"},
   };
+  // Element sets are converted into a scenario file where the reader runs.
+  kelTest::ScopedWorkingDirectory inScratch(scratch.path());
   for (const auto& row : cases)
   {
     chosen = scratch.write(row.name, row.content);

@@ -8,10 +8,12 @@ using FileReaderPlugin::NotifyFilterHandler;
 namespace
 {
 
-/// Keeps what reaches it, with the severity it was told.
+/// Keeps what reaches it, with the severity it was told, and its prefix as "<prefix>", as the console writes
+/// none.
 class RecordingHandler : public kelNotify::NotifyHandler
 {
 public:
+  void notifyPrefix() override { received.push_back({severity(), "<prefix>"}); }
   void notify(const std::string& text) override { received.push_back({severity(), text}); }
   std::vector<std::pair<kelNotify::NotifySeverity, std::string>> received;
 };
@@ -35,26 +37,26 @@ protected:
 TEST_F(NotifyFilterHandlerTest, DropsTimeExceptionLinesAndForwardsTheOthersWithTheirLineFeed)
 {
   NotifyFilterHandler filter(previous_);
-  filter.notify("ERROR:  kelCore::TimeException : bad time\nsecond line\n");
-  EXPECT_EQ(std::vector<std::string>{"second line\n"}, texts());
+  filter.notify("kelCore::TimeException : bad time\nsecond line\n");
+  EXPECT_EQ((std::vector<std::string>{"<prefix>", "second line\n"}), texts());
 }
 
 TEST_F(NotifyFilterHandlerTest, JudgesALineGivenInPiecesOnceItEnds)
 {
   NotifyFilterHandler filter(previous_);
-  filter.notify("ERROR:  kelCore::");
+  filter.notify("kelCore::");
   filter.notify("TimeException : x");
   EXPECT_TRUE(texts().empty());
-  filter.notify("\nERR");
-  filter.notify("OR: other\n");
-  EXPECT_EQ(std::vector<std::string>{"ERROR: other\n"}, texts());
+  filter.notify("\not");
+  filter.notify("her\n");
+  EXPECT_EQ((std::vector<std::string>{"<prefix>", "other\n"}), texts());
 }
 
 TEST_F(NotifyFilterHandlerTest, ALineShorterThanThePrefixIsForwarded)
 {
   NotifyFilterHandler filter(previous_);
-  filter.notify("ERROR:  kelCore\n");
-  EXPECT_EQ(std::vector<std::string>{"ERROR:  kelCore\n"}, texts());
+  filter.notify("kelCore\n");
+  EXPECT_EQ((std::vector<std::string>{"<prefix>", "kelCore\n"}), texts());
 }
 
 TEST_F(NotifyFilterHandlerTest, TextWithoutALineFeedIsForwardedWhenTheFilterGoes)
@@ -64,15 +66,18 @@ TEST_F(NotifyFilterHandlerTest, TextWithoutALineFeedIsForwardedWhenTheFilterGoes
     filter.notify("no line feed");
     EXPECT_TRUE(texts().empty());
   }
-  EXPECT_EQ(std::vector<std::string>{"no line feed"}, texts());
+  EXPECT_EQ((std::vector<std::string>{"<prefix>", "no line feed"}), texts());
   {
     NotifyFilterHandler filter(previous_);
-    filter.notify("ERROR:  kelCore::TimeException : unfinished");
+    filter.notify("kelCore::TimeException : unfinished");
   }
-  EXPECT_EQ(1u, texts().size());
+  EXPECT_EQ(2u, texts().size());
 }
 
-TEST_F(NotifyFilterHandlerTest, TheLineThatADiscardedTimeExceptionWritesIsDropped)
+// The lines come from the notification streams, which ask the filter for its prefix first: the line passed on holds
+// none, and the handler it reaches writes its own, so that the console's row, which shows the severity, does not
+// write "ERROR:" again in its text.
+TEST_F(NotifyFilterHandlerTest, TheLineThatADiscardedTimeExceptionWritesIsDroppedAndTheOthersGetThePrefixOfTheirHandler)
 {
   const std::shared_ptr<kelNotify::NotifyHandler> before = kelNotify::notifyHandler(kelNotify::NOTIFY_ERROR);
   kelNotify::setNotifyHandler(kelNotify::NOTIFY_ERROR, std::make_shared<NotifyFilterHandler>(previous_));
@@ -82,7 +87,7 @@ TEST_F(NotifyFilterHandlerTest, TheLineThatADiscardedTimeExceptionWritesIsDroppe
   }
   kelNotify::notify(kelNotify::NOTIFY_ERROR) << "other" << std::endl;
   kelNotify::setNotifyHandler(kelNotify::NOTIFY_ERROR, before);
-  EXPECT_EQ(std::vector<std::string>{"ERROR:  other\n"}, texts());
+  EXPECT_EQ((std::vector<std::string>{"<prefix>", "other\n"}), texts());
 }
 
 TEST_F(NotifyFilterHandlerTest, WithoutAPreviousHandlerEverythingIsDropped)

@@ -289,12 +289,13 @@ TEST_F(PluginServerAttachmentTest, FilesThatCannotBeOpenedAreRefused)
   EXPECT_TRUE(server.opened().isEmpty());
   EXPECT_FALSE(heldFifo.deadlinePassed());
   EXPECT_FALSE(heldOtherFifo.deadlinePassed());
-  const QStringList told{"ERROR: Unrecognized file type for " + unknown, "ERROR: Unrecognized file type for " + noSuffix,
-    "Cannot read file " + missing + ": No such file or directory.", "ERROR: " + folder + " is a folder; name a file in it to open.",
+  const QStringList told{"Unrecognized file type for " + unknown, "Unrecognized file type for " + noSuffix,
+    "Cannot read file " + missing + ": No such file or directory.", folder + " is a folder; name a file in it to open.",
     fifo + " is not a regular file.", otherFifo + " is not a regular file.", device + " is not a regular file."};
-  EXPECT_EQ(messageBoxes->boxes, (QStringList{"critical Open File: " + told[0], "critical Open File: " + told[1],
-    "warning Open File: " + told[2], "critical Open File: " + told[3], "warning Open File: " + told[4],
+  EXPECT_EQ(messageBoxes->boxes, (QStringList{"critical Open File: ERROR: " + told[0], "critical Open File: ERROR: " + told[1],
+    "warning Open File: " + told[2], "critical Open File: ERROR: " + told[3], "warning Open File: " + told[4],
     "warning Open File: " + told[5], "warning Open File: " + told[6]}));
+  // The console's and the log's rows name the severity: "ERROR:" is not written again in the text.
   EXPECT_EQ(notices.text(), told.join('\n').toStdString()) << "the console and the log keep every refusal";
   EXPECT_TRUE(window->mru()->files().isEmpty()) << "the missing and the FIFO recent files are dropped";
 }

@@ -50,13 +50,14 @@ FileReaderEngine::Result AsiReader::read(const std::string& path)
   parser.setAppend(append_);
   parser.setResolver(resolver_);
   FileReaderEngine engine(parser);
+  const std::string& name = shownName(path);
   auto* dialog =
     new PIGUI::PIProgressDialog(nullptr, "Reading File", UTILS::fileProgressLabel("Reading", path), true, 1000);
   dialog->show();
   PlugInProgress progress(dialog);
   FileReaderPlugin::MessageManager messages;
 
-  const FileReaderEngine::Result result = engine.execute(path, messages, progress);
+  const FileReaderEngine::Result result = engine.execute(path, messages, progress, name);
   if (parser.hasNonStaticPlatforms())
     DOVeri::clockAutoConfigureBeginEnd();
   if (append_)
@@ -71,7 +72,7 @@ FileReaderEngine::Result AsiReader::read(const std::string& path)
                        result == FileReaderEngine::TOO_MANY_ERRORS;
   if (stopped && engine.lastLineTransmitted() > 0)
     messages.addMessage(ZADezuri::NOTIFY_INFO,
-                        "Reading of " + path + " stopped after line " +
+                        "Reading of " + name + " stopped after line " +
                           UTILS::stringConvertToString(engine.lastLineTransmitted()) +
                           "; the data read up to there stay loaded",
                         0);
@@ -104,8 +105,9 @@ FileReaderEngine::Result AsiReader::getScenarioIdentifier(const std::string& pat
   kelCore::RegularFileStream stream(path);
   if (!stream.is_open())
   {
-    ZADezuri::notify("Could not open file \"" + kelCore::toNativeSeparators(path) + "\": " + stream.error() + "\n",
-                     ZADezuri::NOTIFY_ERROR);
+    ZADezuri::notify(
+      "Could not open file \"" + kelCore::toNativeSeparators(shownName(path)) + "\": " + stream.error() + "\n",
+      ZADezuri::NOTIFY_ERROR);
     return FileReaderEngine::FAILED;
   }
   const size_t prefixLength = sizeof(IDENTIFIER_PREFIX) - 1;
@@ -124,7 +126,7 @@ FileReaderEngine::Result AsiReader::getScenarioIdentifier(const std::string& pat
     }
   }
   const std::string reason = lines.tooLong() ? ": " + lines.error() : "";
-  ZADezuri::notify("Could not read file \"" + kelCore::toNativeSeparators(path) + "\"" + reason + "\n",
+  ZADezuri::notify("Could not read file \"" + kelCore::toNativeSeparators(shownName(path)) + "\"" + reason + "\n",
                    ZADezuri::NOTIFY_ERROR);
   return FileReaderEngine::FAILED;
 }

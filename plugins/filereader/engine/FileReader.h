@@ -52,6 +52,9 @@ public:
   virtual FileReader* clone() const = 0;
   /// Stores a description under each file pattern ("*.asi") the reader offers, replacing what was there.
   virtual void getSupportedFileExtensions(std::map<std::string, std::string>& extensions) const = 0;
+  /// The name that the reader's messages give the file it reads where that is not its path: an archive's member,
+  /// read where it was extracted to, as "<archive>: <member>". Empty, as at first: the path.
+  void setShownName(const std::string& name) { shownName_ = name; }
 
   /**
    * Whether the file's first command is "Version" (any case) with one signed
@@ -73,6 +76,11 @@ protected:
   /// The result of an archive's read as it stands after its member of that index (from 0) gave this result: a
   /// later member's refusal leaves the members before it read, so that the archive's read failed as far as it came.
   static FileReaderEngine::Result memberResult(FileReaderEngine::Result result, size_t member);
+  /// The name of the file at the path in the reader's messages: the shown name, or else the path.
+  const std::string& shownName(const std::string& path) const { return shownName_.empty() ? path : shownName_; }
+
+private:
+  std::string shownName_;
 };
 
 }

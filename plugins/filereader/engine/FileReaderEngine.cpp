@@ -105,18 +105,19 @@ FileReaderEngine::FileReaderEngine(FileReaderParser& parser)
 }
 
 FileReaderEngine::Result FileReaderEngine::execute(const std::string& path, MessageManager& messages,
-                                                  FileReaderProgress& progress)
+                                                  FileReaderProgress& progress, const std::string& shownName)
 {
+  const std::string& name = shownName.empty() ? path : shownName;
   lastLine_ = 0;
   bool lastLineFaulted = false;
   kelCore::RegularFileStream stream(path);
   if (!stream.is_open())
   {
-    messages.addMessage(NOTIFY_ERROR, "Could not open " + path + ": " + stream.error(), 0);
+    messages.addMessage(NOTIFY_ERROR, "Could not open " + name + ": " + stream.error(), 0);
     return FAILED;
   }
   uint64_t lineCount = 0;
-  const int version = getVersion_(path, stream, lineCount, messages);
+  const int version = getVersion_(name, stream, lineCount, messages);
   if (version < 0)
     return FAILED;
   parser_.populateCommands(version);
@@ -135,7 +136,7 @@ FileReaderEngine::Result FileReaderEngine::execute(const std::string& path, Mess
   ReadThread thread(parser_, stream, lineCount, threadMessages, freeQueue, filledQueue, order);
   if (thread.start() != 0)
   {
-    messages.addMessage(NOTIFY_ERROR, "Could not start the thread that reads " + path, 0);
+    messages.addMessage(NOTIFY_ERROR, "Could not start the thread that reads " + name, 0);
     return FAILED;
   }
 
@@ -171,7 +172,7 @@ FileReaderEngine::Result FileReaderEngine::execute(const std::string& path, Mess
     // queue after its end means it could not, and the read cannot complete.
     if (nextTaken == taken.size())
     {
-      messages.addMessage(NOTIFY_ERROR, "Reading of " + path + " ended before the end of the file", 0);
+      messages.addMessage(NOTIFY_ERROR, "Reading of " + name + " ended before the end of the file", 0);
       outcome = Outcome::FAILED;
       break;
     }
@@ -221,7 +222,7 @@ FileReaderEngine::Result FileReaderEngine::execute(const std::string& path, Mess
   if (outcome == Outcome::FINISHED && unended != 0 &&
       (thread.unendedLastLineLooksCut() || (lastLine_ == unended && lastLineFaulted)))
     messages.addMessage(NOTIFY_WARN,
-                        "The file " + path + " ends in the middle of line " + decimal(unended) +
+                        "The file " + name + " ends in the middle of line " + decimal(unended) +
                           ", which may have been cut short",
                         unended);
   switch (outcome)
@@ -239,7 +240,7 @@ FileReaderEngine::Result FileReaderEngine::execute(const std::string& path, Mess
   return messages.numberOfErrors() > 0 ? READ_WITH_ERRORS : READ;
 }
 
-int FileReaderEngine::getVersion_(const std::string& path, std::istream& stream, uint64_t& lineCount,
+int FileReaderEngine::getVersion_(const std::string& name, std::istream& stream, uint64_t& lineCount,
                                   MessageManager& messages) const
 {
   std::vector<std::string> tokens;
@@ -249,7 +250,7 @@ int FileReaderEngine::getVersion_(const std::string& path, std::istream& stream,
     messages.addMessage(NOTIFY_ERROR, "Did not find required Version command", lineCount);
     return -1;
   case kelCore::LineRead::TOO_LONG:
-    messages.addMessage(NOTIFY_ERROR, path + ": " + kelCore::lineTooLong(lineCount), lineCount);
+    messages.addMessage(NOTIFY_ERROR, name + ": " + kelCore::lineTooLong(lineCount), lineCount);
     return -1;
   case kelCore::LineRead::LINE:
     break;

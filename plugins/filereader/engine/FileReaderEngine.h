@@ -52,14 +52,16 @@ public:
   explicit FileReaderEngine(FileReaderParser& parser);
   virtual ~FileReaderEngine() = default;
 
-  /// Reads the file; diagnostics go to messages, progress (0 to 1000) to progress. One of the results above.
-  Result execute(const std::string& path, MessageManager& messages, FileReaderProgress& progress);
+  /// Reads the file; diagnostics go to messages, progress (0 to 1000) to progress. One of the results above. The
+  /// messages name the file by `shownName` where it is not empty (an archive's member), else by its path.
+  Result execute(const std::string& path, MessageManager& messages, FileReaderProgress& progress,
+                 const std::string& shownName = std::string());
   /// The file line of the last command the last execute transmitted; 0 when none.
   uint64_t lastLineTransmitted() const { return lastLine_; }
 
 private:
   /// The file's version, or -1 after reporting why; the stream then stands after the Version line.
-  int getVersion_(const std::string& path, std::istream& stream, uint64_t& lineCount, MessageManager& messages) const;
+  int getVersion_(const std::string& name, std::istream& stream, uint64_t& lineCount, MessageManager& messages) const;
 
   FileReaderParser& parser_;
   uint64_t lastLine_ = 0;

@@ -38,6 +38,13 @@ int ZipReader::memberFiles_(const std::string& path, std::vector<std::string>& f
   return unzip_.unzipFile(path, supportedExtensions_, files);
 }
 
+std::unique_ptr<FileReader> ZipReader::readerOfMember_(const std::string& archive, const std::string& file) const
+{
+  std::unique_ptr<FileReader> reader(memberReader_.clone());
+  reader->setShownName(kelCore::toNativeSeparators(archive) + ": " + unzip_.memberName(file));
+  return reader;
+}
+
 FileReaderEngine::Result ZipReader::getScenarioIdentifier(const std::string& path, std::string& identifier) const
 {
   identifier.clear();
@@ -47,11 +54,11 @@ FileReaderEngine::Result ZipReader::getScenarioIdentifier(const std::string& pat
   if (files.empty())
     return FileReaderEngine::FAILED;
   std::stable_sort(files.begin(), files.end());
-  std::unique_ptr<FileReader>(memberReader_.clone())->getScenarioIdentifier(files.front(), identifier);
+  readerOfMember_(path, files.front())->getScenarioIdentifier(files.front(), identifier);
   for (size_t i = 1; i < files.size(); ++i)
   {
     std::string other;
-    std::unique_ptr<FileReader>(memberReader_.clone())->getScenarioIdentifier(files[i], other);
+    readerOfMember_(path, files[i])->getScenarioIdentifier(files[i], other);
     if (other != identifier)
     {
       ZADezuri::notify("ZIP contains multiple files with different Scenario IDs\n", ZADezuri::NOTIFY_ERROR, "");
@@ -71,7 +78,7 @@ FileReaderEngine::Result ZipReader::read(const std::string& path)
   FileReaderEngine::Result result = FileReaderEngine::READ;
   for (size_t i = 0; i < files.size() && result == FileReaderEngine::READ; ++i)
   {
-    std::unique_ptr<FileReader> reader(memberReader_.clone());
+    const std::unique_ptr<FileReader> reader = readerOfMember_(path, files[i]);
     reader->setAppend(i == 0 ? append_ : true, resolver_);
     result = memberResult(reader->read(files[i]), i);
     // The first read named the scenario after its extracted file.

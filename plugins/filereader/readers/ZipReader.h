@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ public:
 private:
   /// The extracted members, from the last extraction while it is still current; 0, or the extraction's result.
   int memberFiles_(const std::string& path, std::vector<std::string>& files) const;
+  /// A new member reader for the member of the archive extracted to the file, whose messages name it
+  /// "<archive>: <member>".
+  std::unique_ptr<FileReader> readerOfMember_(const std::string& archive, const std::string& file) const;
 
   PUUnzip::Unzip& unzip_;
   const FileReader& memberReader_;

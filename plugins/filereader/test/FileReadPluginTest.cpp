@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "plugins/filereader/FileReadPlugin.h"
 #include "plugins/filereader/asi/LliResolver.h"
 #include "plugins/filereader/asi/MetadataResolver.h"
+#include "plugins/common/zip/test/ZipTestSupport.h"
 #include "plugins/filereader/engine/FileReader.h"
 #include "testing/HeldFifo.h"
 #include "testing/LittleAddressSpace.h"
@@ -923,6 +925,46 @@ TEST(FileReadPluginReaders, AFileWithAUtf8ByteOrderMarkReadsAsTheFileWithout)
     EXPECT_EQ(answers[0], answers[1]) << row.name;
     EXPECT_EQ(reads[0], reads[1]) << row.name;
   }
+}
+
+// A member of an archive is named in what its read tells as the archive's member, "<archive>: <member>", not by the
+// temporary folder it was read from, which is gone once the program ends.
+TEST(FileReadPluginReaders, AnArchivesMemberIsToldAsTheArchivesMember)
+{
+  kelTest::ScratchHome scratch;
+  PITest::RecordingHost host;
+  answerEntities(host);
+  FileReadPlugin plugin;
+  plugin.StartUp();
+  FileReadPlugin::AsiExportDelegate delegate(plugin);
+  const struct
+  {
+    const char* what;
+    std::string member;
+    std::string told;  ///< after the member's name
+  } cases[] = {
+    {"a member cut short", PLATFORM_SCENARIO + "PlatformData 1 20 10 20 0\nPlatfo",
+     "The file %: dir/b.asi ends in the middle of line 10, which may have been cut short"},
+    {"a member whose read stopped", PLATFORM_SCENARIO + "# " + std::string(kelCore::MAX_LINE_LENGTH - 1, 'x') + "\n",
+     "Reading of %: dir/b.asi stopped after line 8; the data read up to there stay loaded"},
+  };
+  for (const auto& row : cases)
+  {
+    const std::string archive = scratch.file("watch.zip");
+    ZipTest::writeZip(archive, {{"a.asi", PLATFORM_SCENARIO}, {"dir/b.asi", row.member}});
+    host.clearRequests();
+    delegate.processFileWithOptions(archive, {});
+    std::string told = row.told;
+    told.replace(told.find('%'), 1, archive);
+    std::vector<std::string> notices;
+    for (const PITest::RecordedRequest& call : host.callsOf(PI_SERVERFUNC_COMMON_NOTIFY, 2))
+      notices.push_back(call.strings.at(0));
+    EXPECT_NE(notices.end(), std::find(notices.begin(), notices.end(), told + "\n"))
+      << row.what << "\n" << ::testing::PrintToString(notices);
+    for (const std::string& notice : notices)
+      EXPECT_EQ(std::string::npos, notice.find("/dir/b.asi")) << row.what << ": " << notice;
+  }
+  close(plugin);
 }
 
 TEST(FileReadPluginReaders, ImportTellsInItsBoxWhyAFileIsRefusedAndOverTheViewThatLinesWereDropped)

@@ -52,6 +52,14 @@ std::vector<std::string> Unzip::lastFilenames() const
   return lastFilenames_;
 }
 
+std::string Unzip::memberName(const std::string& extracted) const
+{
+  const std::string folder = lastDirectory_ + "/";
+  if (lastDirectory_.empty() || extracted.compare(0, folder.size(), folder) != 0)
+    return extracted;
+  return extracted.substr(folder.size());
+}
+
 bool Unzip::hasCurrentExtraction(const std::string& path) const
 {
   struct stat status;
@@ -67,6 +75,7 @@ bool Unzip::hasCurrentExtraction(const std::string& path) const
 void Unzip::clear()
 {
   lastZipFilename_.clear();
+  lastDirectory_.clear();
   lastFilenames_.clear();
   unzipper_.reset();
   UTILS::FUTempFileManager::clean(true);
@@ -92,6 +101,7 @@ int Unzip::getSupportedFile(const std::string& path, const std::set<std::string>
 int Unzip::unzipFile(const std::string& path, const std::set<std::string>& wanted, std::vector<std::string>& paths)
 {
   lastZipFilename_.clear();
+  lastDirectory_.clear();
   lastFilenames_.clear();
   paths.clear();
   unzipper_.reset();
@@ -176,6 +186,7 @@ int Unzip::unzipFile(const std::string& path, const std::set<std::string>& wante
   if (!paths.empty())
   {
     lastFilenames_ = paths;
+    lastDirectory_ = outputDirectory;
     lastZipFilename_ = path;
     lastZipSize_ = status.st_size;
     lastZipModified_ = status.st_mtim;

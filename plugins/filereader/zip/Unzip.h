@@ -43,6 +43,9 @@ public:
   std::string lastZipFilename() const;
   /// The wanted members' paths of that extraction, in archive order.
   std::vector<std::string> lastFilenames() const;
+  /// The name in the archive ("dir/a.asi") of the member that the last extraction wrote to the path; the path as it
+  /// is where it lies outside that extraction's folder.
+  std::string memberName(const std::string& extracted) const;
   /**
    * Whether the last complete extraction is of this path and can be used
    * again: the archive's size and modification time are unchanged and every
@@ -71,6 +74,7 @@ private:
   std::unique_ptr<UTILS::FUTempFileManager> tempFileManager_;
   std::unique_ptr<UTILS::Unzipper> unzipper_;
   std::string lastZipFilename_;
+  std::string lastDirectory_;
   std::vector<std::string> lastFilenames_;
   off_t lastZipSize_ = 0;
   struct timespec lastZipModified_ = {};

@@ -11,10 +11,10 @@ namespace {
 
 using FileReaderPlugin::LoadedFiles;
 
-/// Gives the file its time of change, in seconds.
-void setChanged(const std::string& path, time_t seconds)
+/// Gives the file its time of change, in seconds and nanoseconds.
+void setChanged(const std::string& path, time_t seconds, long nanoseconds = 0)
 {
-  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+  const timespec times[2] = {{seconds, nanoseconds}, {seconds, nanoseconds}};
   ASSERT_EQ(0, ::utimensat(AT_FDCWD, path.c_str(), times, 0));
 }
 
@@ -28,7 +28,8 @@ void rewrite(const std::string& path, const std::string& contents)
 }
 
 // A file read is known by another name and after a rename; a file at its inode of another size or time of change,
-// as a new file that took the number of a removed one, is not.
+// as a new file that took the number of a removed one, is not, even where it was written within the second of the
+// one read.
 TEST(LoadedFilesTest, AFileIsKnownByItsInodeSizeAndTimeOfChange)
 {
   const struct
@@ -53,6 +54,10 @@ TEST(LoadedFilesTest, AFileIsKnownByItsInodeSizeAndTimeOfChange)
     {"other contents of its size at its inode, of another time", [](const std::string& read, std::string&) {
        rewrite(read, "Version 8\n");
        setChanged(read, 2000000);
+     }, false},
+    {"other contents of its size at its inode, within the same second", [](const std::string& read, std::string&) {
+       rewrite(read, "Version 8\n");
+       setChanged(read, 1000000, 250000000);
      }, false},
     {"no file at the name", [](const std::string& read, std::string&) { ASSERT_EQ(0, ::unlink(read.c_str())); },
      false},

@@ -219,7 +219,7 @@ TEST(NamedFileReadersDeathTest, ALargeFileOfZerosIsRefusedAndALineOfTheBoundIsRe
     {"RCS file", &rcsFile, "zeros.rcs", "a line is longer than 1048576 bytes", "#", true},
     {"web-map list", &webMaps, "webMaps.config", tooLong, "#", true},
     {"preference file", &preferenceFile, "zeros.pref", "not a preference file", "x", false},
-    {"GPX file", &gpxFile, "zeros.gpx", "line 1: the XML parser found not well-formed (invalid token)", "<!-- ",
+    {"GPX file", &gpxFile, "zeros.gpx", "line 1: the XML parser reports \"not well-formed (invalid token)\"", "<!-- ",
      false},
     {"bookmark XML file", &bookmarkXmlFile, "zeros.bml", "at line 1: not well-formed (invalid token)", "<!-- ", false},
     {"hot-key file", &hotKeyFile, "zeros.qhotkey", "it holds bytes that are not text", "#", false},

@@ -548,7 +548,7 @@ void tellBrokenOff(const char* path, XML_Parser parser)
   const bool atTheEnd = error == XML_ERROR_NO_ELEMENTS || error == XML_ERROR_UNCLOSED_TOKEN ||
     error == XML_ERROR_PARTIAL_CHAR || error == XML_ERROR_UNCLOSED_CDATA_SECTION;
   kelNotify::notify(kelNotify::NOTIFY_ERROR) << path << ", line " << XML_GetCurrentLineNumber(parser)
-    << ": the XML parser found " << XML_ErrorString(error)
+    << ": the XML parser reports \"" << XML_ErrorString(error) << "\""
     << (atTheEnd ? " where the file ends, which may have been cut short; what came before is read"
                  : "; what came before is read, the rest of the file is left out")
     << std::endl;
@@ -589,7 +589,7 @@ int ParseGPXFile(const char* path, ScenarioUD* scenario, bool append, std::strin
     std::cerr << "XML Parser Error: " << parserError << std::endl;
     if (reason)
       *reason = std::string(path) + ", line " + std::to_string(XML_GetCurrentLineNumber(reader.parser())) +
-                ": the XML parser found " + parserError;
+                ": the XML parser reports \"" + parserError + "\"";
     return -1;
   }
   // A document that broke off after the root's start tag keeps what came before, as if it ended there, and says so.

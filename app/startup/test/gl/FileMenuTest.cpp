@@ -467,12 +467,12 @@ TEST(FileMenuTest, AGpxFileIsAnnouncedWithWhatItLeavesOut)
   } cases[] = {
     {"a ride cut short inside its fourth fix", "cut.gpx", ride.substr(0, ride.rfind("<ele>")), "opened platforms 1 ",
      "toast Opened files with errors: ",
-     ", line 7: the XML parser found no element found where the file ends, which may have been cut short; what came "
-     "before is read"},
+     ", line 7: the XML parser reports \"no element found\" where the file ends, which may have been cut short; what "
+     "came before is read"},
     {"a ride of an unescaped ampersand", "ampersand.gpx", changed("<ele>302", "<desc>A & B</desc><ele>302"),
      "opened platforms 1 ", "toast Opened files with errors: ",
-     ", line 6: the XML parser found not well-formed (invalid token); what came before is read, the rest of the file "
-     "is left out"},
+     ", line 6: the XML parser reports \"not well-formed (invalid token)\"; what came before is read, the rest of the "
+     "file is left out"},
     {"a ride of an empty height", "height.gpx", changed("<ele>301</ele>", "<ele/>"), "opened platforms 1 ",
      "toast Opened files with warnings: ",
      ": opened with 1 height, course or speed that is empty or no number, taken as not given"},

@@ -243,7 +243,7 @@ TEST_F(AsiScenarioFileTest, AGpxFileThatIsRefusedFailsWithItsReasonAndNothingRea
     std::string content;
     std::string reason;  ///< after the file's path
   } cases[] = {
-    {"zeros", std::string(4096, '\0'), ", line 1: the XML parser found not well-formed (invalid token)"},
+    {"zeros", std::string(4096, '\0'), ", line 1: the XML parser reports \"not well-formed (invalid token)\""},
     {"a text past the bound", "<gpx>\n<trk><name>" + std::string(kelCore::MAX_LINE_LENGTH + 1, 'n'),
      ": Line 2 holds a tag or a text longer than 1048576 bytes"},
     {"an attribute full of '>' past the bound",

@@ -185,9 +185,9 @@ TEST(ParseGPXFileTest, ARefusalGivesItsReasonWithTheFileAndTheParsersLine)
     std::string reason;
   } cases[] = {
     {missing, -2, "Cannot read file " + missing + ": No such file or directory."},
-    {zeros, -1, zeros + ", line 1: the XML parser found not well-formed (invalid token)"},
+    {zeros, -1, zeros + ", line 1: the XML parser reports \"not well-formed (invalid token)\""},
     {longText, -1, longText + ": Line 5 holds a tag or a text longer than 1048576 bytes"},
-    {garbage, -1, garbage + ", line 3: the XML parser found syntax error"},
+    {garbage, -1, garbage + ", line 3: the XML parser reports \"syntax error\""},
     {kml, -1, kml + ", line 3: the root element is \"kml\", not \"gpx\""},
   };
   for (const auto& row : cases)
@@ -625,23 +625,24 @@ TEST(ParseGPXFileTest, ADocumentBrokenOffAfterTheRootKeepsWhatCameBeforeAndTells
     std::string warnings;         ///< after the file's name
   } cases[] = {
     {"cut inside the fourth fix's time", ride(4).substr(0, ride(4).find("-05-04T10:00:3")), {300, 301, 302},
-     ", line 7: the XML parser found no element found" + cut, leftOpen},
+     ", line 7: the XML parser reports \"no element found\"" + cut, leftOpen},
     // The height left open is left out: the fix has the nearest one's.
     {"cut inside the fourth fix's height, after its time",
      ride(3) + "<trkpt lat=\"46.003\" lon=\"14\"><time>2026-05-04T10:00:30Z</time><ele>31", {300, 301, 302, 302},
-     ", line 7: the XML parser found no element found" + cut, ""},
+     ", line 7: the XML parser reports \"no element found\"" + cut, ""},
     {"cut inside the fourth fix's start tag", ride(3) + "<trkpt lat=\"46.0", {300, 301, 302},
-     ", line 7: the XML parser found unclosed token" + cut, ""},
+     ", line 7: the XML parser reports \"unclosed token\"" + cut, ""},
     {"cut inside a character of the fourth fix's name", ride(3) + "<trkpt lat=\"46.003\" lon=\"14\"><name>\xC5",
-     {300, 301, 302}, ", line 7: the XML parser found partial character" + cut, leftOpen},
+     {300, 301, 302}, ", line 7: the XML parser reports \"partial character\"" + cut, leftOpen},
     {"cut inside a character data section of the fourth fix",
      ride(3) + "<trkpt lat=\"46.003\" lon=\"14\"><desc><![CDATA[A & B", {300, 301, 302},
-     ", line 7: the XML parser found unclosed CDATA section" + cut, leftOpen},
-    {"cut at the end of a line", ride(5), {300, 301, 302, 303, 304}, ", line 9: the XML parser found no element found" + cut, ""},
+     ", line 7: the XML parser reports \"unclosed CDATA section\"" + cut, leftOpen},
+    {"cut at the end of a line", ride(5), {300, 301, 302, 303, 304},
+     ", line 9: the XML parser reports \"no element found\"" + cut, ""},
     {"an unescaped ampersand in the fourth fix", withAmpersand, {300, 301, 302},
-     ", line 7: the XML parser found not well-formed (invalid token)" + fault, leftOpen},
-    {"text after the root", whole + "<gpx/>\n", {300, 301, 302, 303, 304, 305}, ", line 12: the XML parser found junk after document element" + fault,
-     ""},
+     ", line 7: the XML parser reports \"not well-formed (invalid token)\"" + fault, leftOpen},
+    {"text after the root", whole + "<gpx/>\n", {300, 301, 302, 303, 304, 305},
+     ", line 12: the XML parser reports \"junk after document element\"" + fault, ""},
     {"whole", whole, {300, 301, 302, 303, 304, 305}, "", ""},
   };
   for (const auto& c : cases)
@@ -675,7 +676,7 @@ TEST(ParseGPXFileTest, ADocumentBrokenOffAfterTheRootKeepsWhatCameBeforeAndTells
     "<gpx><wpt lat=\"1\" lon=\"2\"></wpt>\n<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>3</ele>"
     "<time>2015-01-01T00:00:01Z</time></trkpt></trkseg></trk>\n<wpt lat=\"3\" lon=\"4\" <wpt lat=\"5\" lon=\"6\"/>");
   ASSERT_EQ(0, read.result);
-  EXPECT_EQ(read.path + ", line 3: the XML parser found not well-formed (invalid token)" + fault, notices.text());
+  EXPECT_EQ(read.path + ", line 3: the XML parser reports \"not well-formed (invalid token)\"" + fault, notices.text());
   ASSERT_EQ(2u, scenario.platforms.size());
   EXPECT_EQ("wpt 1", callSign(scenario, 1));
   EXPECT_EQ("GPX trk 2", callSign(scenario, 2));

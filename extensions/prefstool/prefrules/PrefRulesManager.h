@@ -160,8 +160,10 @@ private:
   size_t ruleCount_() const;
   /// Inserts rules read together by weight, applying them with force.
   void insertReadRules_(std::vector<std::unique_ptr<PrefRule>>& rules);
-  /// The rules of one rule line of a format version, appended to `rules`; 1 when the line fails.
-  int deserializeRule_(std::vector<std::unique_ptr<PrefRule>>& rules, const std::string& ruleText, int version);
+  /// The rules of one rule line of a format version, appended to `rules`; 1 when the line fails. `place` names where
+  /// the line stands in its messages ("<file>, line N", "line N"); empty for a line of no text.
+  int deserializeRule_(std::vector<std::unique_ptr<PrefRule>>& rules, const std::string& ruleText, int version,
+    const std::string& place);
 
   /// Whether the keyword is `expected` as the field dictionary finds keywords: without regard to case.
   static bool isKeyword_(const std::string& keyword, const std::string& expected);
@@ -200,6 +202,8 @@ private:
   KeywordMap legacyLegendRules_;
   std::map<kelData::ObjectId, NameOnlyIn3D> nameOnlyIn3d_;
   std::vector<RefusedFile> refusedFiles_;
+  /// The display name of the rule file being read, which the messages of its lines name; empty while none is.
+  std::string readingFile_;
   bool rulesEnabled_ = true;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <istream>
 #include <memory>
+#include <string>
 #include "core/text/FileUtils.h"
 #include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
@@ -69,7 +70,9 @@ int PrefRulesManager::deserializeRules(std::istream& in)
     case RuleTextLine::RULE:
     {
       const size_t before = rules.size();
-      if (deserializeRule_(rules, line.text, line.version) != 0)
+      const std::string place =
+        (readingFile_.empty() ? "" : readingFile_ + ", ") + "line " + std::to_string(line.lineNumber);
+      if (deserializeRule_(rules, line.text, line.version, place) != 0)
       {
         ++errors;
         // A rule line continued by its backslash takes the lines it joins with it: they are named too, as none of
@@ -126,7 +129,7 @@ void PrefRulesManager::insertReadRules_(std::vector<std::unique_ptr<PrefRule>>& 
 int PrefRulesManager::addSerializedRule(std::vector<kelData::PrefRule*>* rules, const std::string& ruleText, int version)
 {
   std::vector<std::unique_ptr<PrefRule>> lineRules;
-  if (deserializeRule_(lineRules, ruleText, version) != 0)
+  if (deserializeRule_(lineRules, ruleText, version, std::string()) != 0)
     return 1;
   for (std::unique_ptr<PrefRule>& rule : lineRules)
   {
@@ -137,7 +140,7 @@ int PrefRulesManager::addSerializedRule(std::vector<kelData::PrefRule*>* rules, 
 }
 
 int PrefRulesManager::deserializeRule_(std::vector<std::unique_ptr<PrefRule>>& rules, const std::string& ruleText,
-  int version)
+  int version, const std::string& place)
 {
   kelData::CategoryFilter categoryFilter(&dataStore_);
   RuleLineParts parts;
@@ -160,8 +163,10 @@ int PrefRulesManager::deserializeRule_(std::vector<std::unique_ptr<PrefRule>>& r
   if (fields.empty())
     return 1;
   const kelQt::RegExpImpl nameExpression(pattern, kelQt::RegExpImpl::CASE_INSENSITIVE, kelQt::RegExpImpl::REGEXP);
+  // Such a rule matches no name: it is kept, as it was written, and applies to no entity.
   if (!nameExpression.isValid())
-    report(kelNotify::NOTIFY_WARN, "Invalid regular expression: ", pattern, ".");
+    report(kelNotify::NOTIFY_WARN, place, place.empty() ? "" : ": ", "Invalid regular expression: ", pattern,
+      ". The rule is kept and applies to no entity.");
 
   if (fields.size() > 1)
   {
@@ -208,7 +213,10 @@ int PrefRulesManager::loadRuleFile_(const std::string& ruleFile, const std::stri
   addRule(heading);
   const kelNotify::ErrorLineRecorder errors;
   const size_t rulesBefore = ruleCount_();
-  if (deserializeRules(in) != 0)
+  readingFile_ = displayName;
+  const int failedLines = deserializeRules(in);
+  readingFile_.clear();
+  if (failedLines != 0)
   {
     // A refused line is told in two lines, what was wrong and where: the first two say why the file was refused.
     const std::vector<std::string>& lines = errors.lines();
@@ -225,6 +233,8 @@ int PrefRulesManager::loadRuleFile_(const std::string& ruleFile, const std::stri
     }
     return 1;
   }
+  if (ruleCount_() == rulesBefore)
+    report(kelNotify::NOTIFY_WARN, "Pref rule file ", displayName, " holds no rules; none were loaded from it.");
   return 0;
 }
 

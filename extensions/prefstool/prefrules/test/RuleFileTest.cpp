@@ -570,6 +570,68 @@ TEST_F(RuleFileTest, LoadingNamesTheFileOnlyWhileItHoldsEveryRuleAndHeadsItsRule
   EXPECT_FALSE(store.scenarioProperties(&txn)->has_rulefile());
 }
 
+// A rule whose name expression is no regular expression is kept as written and applies to no entity: the warning
+// names the file and the line it stands on, the line alone for a text of no file, neither for a rule added alone.
+TEST_F(RuleFileTest, ANameExpressionThatIsNoRegularExpressionIsToldWithItsFileAndLine)
+{
+  const kelTest::ScratchDirectory folder;
+  const std::string text = "# two rules\n" + line("TracksWidth", "3") + line("TracksWidth", "4", "(boat");
+  const std::string file = folder.write("open.rul", text);
+  const std::string told = "Invalid regular expression: (boat. The rule is kept and applies to no entity.";
+  {
+    kelTest::NotifyCapture capture;
+    EXPECT_EQ(0, manager->appendRuleFile(file));
+    EXPECT_EQ(file + ", line 3: " + told, capture.text(kelNotify::NOTIFY_WARN));
+  }
+  {
+    kelTest::NotifyCapture capture;
+    std::istringstream in(text);
+    EXPECT_EQ(0, manager->deserializeRules(in));
+    EXPECT_EQ("line 3: " + told, capture.text(kelNotify::NOTIFY_WARN));
+  }
+  {
+    kelTest::NotifyCapture capture;
+    const std::string alone = line("TracksWidth", "5", "(boat");
+    std::vector<kelData::PrefRule*> added;
+    EXPECT_EQ(0, manager->addSerializedRule(&added, alone.substr(0, alone.size() - 1), 4));
+    EXPECT_EQ(told, capture.text(kelNotify::NOTIFY_WARN));
+    EXPECT_EQ(1u, added.size());
+  }
+  size_t unmatched = 0;
+  for (size_t row = 0; row < manager->numberOfRules(); ++row)
+  {
+    const kelQt::RegExpImpl expression = manager->rule(row)->nameFilter();
+    if (expression.pattern() == "(boat")
+      unmatched += !expression.match("(boat") && !expression.match("boat");
+  }
+  EXPECT_EQ(3u, unmatched);
+}
+
+// A rule file that holds no rule line loads no rule, and says so.
+TEST_F(RuleFileTest, AFileOfNoRulesIsToldToLoadNone)
+{
+  const kelTest::ScratchDirectory folder;
+  const std::string none = " holds no rules; none were loaded from it.";
+  const struct
+  {
+    const char* what;
+    std::string text;
+    bool told;
+  } cases[] = {
+    {"an empty file", "", true},
+    {"a version line, a comment and a blank line", "Version 4\n# only a note\n\n", true},
+    {"a rule", line("TracksWidth", "3"), false},
+  };
+  for (const auto& row : cases)
+  {
+    const std::string file = folder.write("rules.rul", row.text);
+    kelTest::NotifyCapture capture;
+    EXPECT_EQ(0, manager->appendRuleFile(file)) << row.what;
+    EXPECT_EQ(row.told ? "Pref rule file " + file + none : "", capture.text(kelNotify::NOTIFY_WARN)) << row.what;
+    EXPECT_EQ("", capture.text(kelNotify::NOTIFY_ERROR)) << row.what;
+  }
+}
+
 TEST_F(RuleFileTest, AFileThatIsNotReadIsNamedWithWhyAndItsRulesAreNotHeadedAsLoaded)
 {
   const kelTest::ScratchDirectory folder;

@@ -98,23 +98,14 @@ void PlatformData::executeStage1(const std::vector<std::string_view>& tokens)
 bool PlatformData::readPosition_(const std::vector<std::string_view>& tokens, DOVeri::PICoordSystem_t system, bool degrees,
                                  DOVeri::PIPoint& position)
 {
+  const bool geodetic = system == DOVeri::PI_COORDSYS_LLA;
   bool failed = false;
-  if (system == DOVeri::PI_COORDSYS_LLA && degrees)
+  if (geodetic && degrees)
   {
     failed = kelCore::getAngleFromDegreeString(tokens[3], true, position.x) != 0 ||
              kelCore::getAngleFromDegreeString(tokens[4], true, position.y) != 0;
-    if (!failed && std::fabs(position.x) > HALF_PI)
-    {
-      setMessage(ZADezuri::NOTIFY_WARN, "Latitude position out of range");
-      return true;
-    }
-    if (!failed && std::fabs(position.y) > TWO_PI)
-    {
-      setMessage(ZADezuri::NOTIFY_WARN, "Longitude position out of range");
-      return true;
-    }
   }
-  else if (system == DOVeri::PI_COORDSYS_LLA && scenario_->version() == 2)
+  else if (geodetic && scenario_->version() == 2)
   {
     // Files of the first version wrote radians or degrees without saying which: values beyond a
     // radian range are read again as degrees.
@@ -127,6 +118,21 @@ bool PlatformData::readPosition_(const std::vector<std::string_view>& tokens, DO
   else
     failed =
       !kelCore::isValidNumber(tokens[3], position.x, true) || !kelCore::isValidNumber(tokens[4], position.y, true);
+  // A latitude past a pole names no place, whether read in degrees or in radians. Read in radians, it is most often a
+  // latitude in degrees in a file that does not say so.
+  if (!failed && geodetic && std::fabs(position.x) > HALF_PI)
+  {
+    setMessage(ZADezuri::NOTIFY_WARN, degrees || scenario_->version() == 2
+                                        ? "Latitude position out of range"
+                                        : "Latitude position out of range: the file's angles are radians, as no "
+                                          "DegreeAngles line turns degrees on");
+    return true;
+  }
+  if (!failed && geodetic && degrees && std::fabs(position.y) > TWO_PI)
+  {
+    setMessage(ZADezuri::NOTIFY_WARN, "Longitude position out of range");
+    return true;
+  }
   if (failed || !kelCore::isValidNumber(tokens[5], position.z, true))
   {
     setMessage(ZADezuri::NOTIFY_WARN, "Invalid platform position");

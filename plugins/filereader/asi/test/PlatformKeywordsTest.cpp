@@ -211,6 +211,45 @@ TEST(PlatformKeywords, DataPositionsAndTimes)
   EXPECT_EQ(static_cast<PlatformData&>(*h.last).point().position.x, -999999999.0);
 }
 
+// A latitude past a pole names no place: its line is refused, with the line's number, whether the file gives degrees
+// or radians (no DegreeAngles line), and in a file of the first version, which takes radians or degrees as they lie.
+// A longitude past a whole turn is refused in degrees alone, as it always was.
+TEST(PlatformKeywords, ALatitudePastAPoleIsRefusedInDegreesAsInRadians)
+{
+  const std::string pastThePole = "Latitude position out of range";
+  const std::string pastThePoleInRadians =
+    pastThePole + ": the file's angles are radians, as no DegreeAngles line turns degrees on";
+  const struct
+  {
+    int version;
+    bool degrees;
+    const char* line;
+    std::string message;  ///< empty where the point is read
+  } cases[] = {
+    {24, false, "PlatformData 7 6 4 1 0", pastThePoleInRadians},
+    {24, false, "PlatformData 7 66 -1.5708 1 0", pastThePoleInRadians},
+    {24, false, "PlatformData 7 0 1.5707963267948966 1 0", ""},
+    {24, false, "PlatformData 7 0 -1.5 7 0", ""},
+    {24, true, "PlatformData 7 0 90.001 20 0", pastThePole},
+    {24, true, "PlatformData 7 0 10 361 0", "Longitude position out of range"},
+    {24, true, "PlatformData 7 0 -89.5 359 0", ""},
+    {2, false, "PlatformData 7 0 4 0.3 0", pastThePole},
+    {2, false, "PlatformData 7 0 95 0.3 0", pastThePole},
+    {2, false, "PlatformData 7 0 1.5 0.3 0", ""},
+  };
+  for (const auto& c : cases)
+  {
+    Platforms h(c.version);
+    if (c.degrees)
+      h.run<DegreeAngles>("DegreeAngles 1");
+    const DOVeri::PIPlatformPoint point = h.run<PlatformData>(c.line).point();
+    const std::vector<std::string> told =
+      c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{"Line 5 PlatformData: " + c.message};
+    EXPECT_EQ(told, h.messages.texts()) << c.line;
+    EXPECT_EQ(c.message.empty(), point.position.x != -999999999.0) << c.line;
+  }
+}
+
 TEST(PlatformKeywords, DataOfTheFirstVersionGuessesDegrees)
 {
   Platforms h(2);

@@ -65,9 +65,9 @@ TEST(DataTransmission, FromVersionTwentyThreeCategoryDataReachesAProjectorAlsoAf
     const char* what;
     std::string lines;
   } cases[] = {
-    {"the projector in the host", "PlatformData 1 0 10 20 0\nProjector 1 5 lamp\nCategoryData 5 2 Status Ready\n"},
+    {"the projector in the host", "PlatformData 1 0 0.1 0.2 0\nProjector 1 5 lamp\nCategoryData 5 2 Status Ready\n"},
     {"the projector waiting for its platform",
-     "Projector 1 5 lamp\nCategoryData 5 2 Status Ready\nPlatformData 1 0 10 20 0\n"},
+     "Projector 1 5 lamp\nCategoryData 5 2 Status Ready\nPlatformData 1 0 0.1 0.2 0\n"},
   };
   for (const auto& c : cases)
   {
@@ -84,7 +84,7 @@ TEST(DataTransmission, BeforeVersionTwentyThreeCategoryDataFindsNoProjector)
 {
   ScenarioRead read;
   read.read("Version 22\nCoordSystem LLA\nRefLLA 10 20 0\nPlatformID 1\nPlatformName 1 Alpha\n"
-            "PlatformData 1 0 10 20 0\nProjector 1 5 lamp\nCategoryData 5 2 Status Ready\n");
+            "PlatformData 1 0 0.1 0.2 0\nProjector 1 5 lamp\nCategoryData 5 2 Status Ready\n");
   EXPECT_EQ((Texts{"Line 8 CategoryData: Missing host entity"}), read.texts());
   EXPECT_EQ((Calls{CREATE_ALPHA, "createProjector(101, lamp/0)"}), read.calls());
 }
@@ -344,7 +344,7 @@ TEST(HeaderTransmission, AnAppendedOriginalIdAfterTheFirstPointWarns)
 TEST(HeaderTransmission, ProjectorsHaveOriginalIdsFromVersionTwentyThree)
 {
   const std::string body = "CoordSystem LLA\nRefLLA 10 20 0\nPlatformID 1\nPlatformName 1 Alpha\n"
-                           "PlatformData 1 0 10 20 0\nProjector 1 5 lamp\nOriginalID 5 9\n";
+                           "PlatformData 1 0 0.1 0.2 0\nProjector 1 5 lamp\nOriginalID 5 9\n";
   ScenarioRead older;
   older.read("Version 22\n" + body);
   ASSERT_FALSE(older.texts().empty());
@@ -377,7 +377,7 @@ TEST(FileReferenceTransmission, OverlaysWaitForTheFlushAndViewFilesForTheEnd)
 {
   ScenarioRead read;
   read.read("Version 24\nGOGFile a.gog b.gog\nViewFile v.xml\nCoordSystem LLA\nRefLLA 10 20 0\nPlatformID 1\n"
-            "RuleFile r.rul\nPlatformName 1 Alpha\nPlatformData 1 0 10 20 0\nSoundFile s.wav 0 1\n");
+            "RuleFile r.rul\nPlatformName 1 Alpha\nPlatformData 1 0 0.1 0.2 0\nSoundFile s.wav 0 1\n");
   EXPECT_EQ((Calls{"loadGOGFile(a.gog, 0)", "loadGOGFile(b.gog, 0)", "removeAllPrefRules()",
                    "loadPrefRuleFile(r.rul, [])", "createPlatform(Alpha//1, t=0 system=3)", "loadViewFile(v.xml)"}),
             read.calls());

@@ -419,7 +419,9 @@ TEST(CSVFileTest, EveryRecordCountsFromTheEarliestYearOfTheFile)
     for (const auto& [id, times] : c.data)
       EXPECT_EQ(times, dataTimes(scenario, id)) << c.what << ", generic data of " << id;
     if (c.latest)
+    {
       EXPECT_EQ(*c.latest, read.reader.latestTime()) << c.what;
+    }
     if (c.span)
     {
       EXPECT_TRUE(scenario.holdsTimedData()) << c.what;

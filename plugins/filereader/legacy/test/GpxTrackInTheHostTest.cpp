@@ -137,7 +137,9 @@ EastNorthUp expectMovingAt(DOVeri::UniqueID_t platform, double time, double spee
   const EastNorthUp velocity = eastNorthUp(point);
   EXPECT_NEAR(speed, std::hypot(velocity.east, velocity.north), 1e-4) << where;
   if (speed > 0.0)
+  {
     EXPECT_NEAR(0.0, std::remainder(course - degrees(std::atan2(velocity.east, velocity.north)), 360.0), 1e-2) << where;
+  }
   return velocity;
 }
 

@@ -33,49 +33,64 @@ bool anyUnset(const DOVeri::PIPoint& p)
   return p.x == INVALID || p.y == INVALID || p.z == INVALID;
 }
 
-/// Hands the platform's updates at one time to a change, and no others: the store finds them by time.
+/// Hands the platform's updates over a span of times, both included, to a change, and no others: the store finds them
+/// by time.
 template <class Change>
-class ChangeAt : public kelData::DataStore::PlatformUpdateSlice::Modifier
+class ChangeOver : public kelData::DataStore::PlatformUpdateSlice::Modifier
 {
 public:
-  ChangeAt(double time, Change change) : time_(time), change_(change) {}
+  ChangeOver(double from, double to, Change change) : from_(from), to_(to), change_(change) {}
 
   int modify(google::protobuf::Message& message) override
   {
     auto* update = dynamic_cast<kelData::PlatformUpdate*>(&message);
     if (!update)
       return 1;
-    if (update->time() == time_)
-      change_(*update);
+    change_(*update);
     return 0;
   }
-  std::pair<double, double> span() const override { return {time_, time_}; }
+  std::pair<double, double> span() const override { return {from_, to_}; }
 
 private:
-  const double time_;
+  const double from_;
+  const double to_;
   Change change_;
 };
 
-/// Gives a platform's first update, where its velocity or orientation was worked out from the positions, those of
-/// the leg that starts at it: with no leg arriving at it, it has none of its own.
+/// Hands the platform's updates over the span of times to the change (see ChangeOver).
+template <class Change>
+void changeOver(kelData::DataStore& store, uint64_t platformId, double from, double to, Change change)
+{
+  ChangeOver<Change> modifier(from, to, change);
+  store.modifyPlatformUpdateSlice(platformId, &modifier);
+}
+
+kelCore::Vec3 positionOf(const kelData::PlatformUpdate& update)
+{
+  return kelCore::Vec3(update.x(), update.y(), update.z());
+}
+
+kelCore::Vec3 velocityOf(const kelData::PlatformUpdate& update)
+{
+  return kelCore::Vec3(update.vx(), update.vy(), update.vz());
+}
+
+/// Gives a platform's first update, where its velocity was worked out from the positions, that of the leg that
+/// starts at it from `nextTime` at `nextPosition`: with no leg arriving at it, it has none of its own.
 void takeFirstLeg(kelData::PlatformUpdate& update, double nextTime, const kelCore::Vec3& nextPosition)
 {
-  // The velocity with which the leg starts, and the heading and pitch along it.
-  const kelCore::Vec3 velocity =
-    PointConverter::legVelocity(update.time(), kelCore::Vec3(update.x(), update.y(), update.z()), nextTime, nextPosition, 0.0);
   if (update.velocitycalculated())
-    PointConverter::fillVelocityData(update, velocity);
-  if (update.orientationcalculated())
-    PointConverter::fillOrientationData(update, velocity);
+    PointConverter::fillVelocityData(
+      update, PointConverter::legVelocity(update.time(), positionOf(update), nextTime, nextPosition, 0.0));
 }
 
 /// Gives the platform's first update, at `firstTime`, what it takes from the leg to `second` (see takeFirstLeg).
 void giveFirstLeg(kelData::DataStore& store, uint64_t platformId, double firstTime, const kelData::PlatformUpdate& second)
 {
   const double nextTime = second.time();
-  const kelCore::Vec3 nextPosition(second.x(), second.y(), second.z());
-  ChangeAt firstLeg(firstTime, [&](kelData::PlatformUpdate& first) { takeFirstLeg(first, nextTime, nextPosition); });
-  store.modifyPlatformUpdateSlice(platformId, &firstLeg);
+  const kelCore::Vec3 nextPosition = positionOf(second);
+  changeOver(store, platformId, firstTime, firstTime,
+             [&](kelData::PlatformUpdate& first) { takeFirstLeg(first, nextTime, nextPosition); });
 }
 
 /// Whether the platform stands between the two updates.
@@ -84,38 +99,170 @@ bool stands(const kelData::PlatformUpdate& a, const kelData::PlatformUpdate& b)
   return std::fabs(a.x() - b.x()) < STILL && std::fabs(a.y() - b.y()) < STILL && std::fabs(a.z() - b.z()) < STILL;
 }
 
+/// Whether the update came with a velocity of zero: the platform says that it stands, wherever its fix lies.
+bool restsByItsVelocity(const kelData::PlatformUpdate& update)
+{
+  return !update.velocitycalculated() && update.vx() == 0.0f && update.vy() == 0.0f && update.vz() == 0.0f;
+}
+
+/// How a platform comes to an update from the update before it.
+enum class Arrival
+{
+  STANDS,  ///< at the place of the update before
+  RESTS,   ///< elsewhere, but with a given velocity of zero
+  MOVES
+};
+
+Arrival arrival(const kelData::PlatformUpdate& update, const kelData::PlatformUpdate& previous)
+{
+  if (stands(update, previous))
+    return Arrival::STANDS;
+  return restsByItsVelocity(update) ? Arrival::RESTS : Arrival::MOVES;
+}
+
+/// Whether the update waits for a heading from the platform's first move: its orientation is worked out, and no
+/// velocity of its own heads it.
+bool waitsForAHeading(const kelData::PlatformUpdate& update)
+{
+  return update.orientationcalculated() && (update.velocitycalculated() || restsByItsVelocity(update));
+}
+
 /**
  * Works the update's velocity and orientation out from the leg that arrives at it from the previous update, where
  * asked: a platform that stands has no speed and keeps the previous orientation (where `keepOrientation`), one that
- * moves takes the leg's velocity and its flight-path orientation (where `orientation`). Returns whether it moved.
+ * moves takes the leg's velocity, and heads and is pitched along the velocity it moves with (where `orientation`):
+ * its own where it was given, else the leg's. One whose given velocity is zero keeps the previous orientation.
+ * The update's marks tell what was given. Returns how the platform came to it.
  */
-bool endLeg(kelData::PlatformUpdate& update, const kelData::PlatformUpdate& previous, bool velocity,
-            bool keepOrientation, bool orientation)
+Arrival endLeg(kelData::PlatformUpdate& update, const kelData::PlatformUpdate& previous, bool keepOrientation,
+               bool orientation)
 {
-  if (stands(update, previous))
+  const Arrival came = arrival(update, previous);
+  const auto keepPrevious = [&] {
+    update.set_psi(previous.psi());
+    update.set_theta(previous.theta());
+    update.set_phi(previous.phi());
+  };
+  if (came == Arrival::STANDS)
   {
-    if (velocity)
-    {
-      update.set_vx(0.0f);
-      update.set_vy(0.0f);
-      update.set_vz(0.0f);
-    }
+    if (update.velocitycalculated())
+      PointConverter::fillVelocityData(update, kelCore::Vec3());
     if (keepOrientation)
-    {
-      update.set_psi(previous.psi());
-      update.set_theta(previous.theta());
-      update.set_phi(previous.phi());
-    }
-    return false;
+      keepPrevious();
+    return came;
   }
   // The velocity with which the leg arriving at the point ends, and the heading and pitch along it.
-  const kelCore::Vec3 legEnd = PointConverter::legVelocity(previous.time(), kelCore::Vec3(previous.x(), previous.y(), previous.z()),
-                                                           update.time(), kelCore::Vec3(update.x(), update.y(), update.z()), 1.0);
-  if (velocity)
-    PointConverter::fillVelocityData(update, legEnd);
-  if (orientation)
-    PointConverter::fillOrientationData(update, legEnd);
-  return true;
+  const kelCore::Vec3 moving = update.velocitycalculated()
+    ? PointConverter::legVelocity(previous.time(), positionOf(previous), update.time(), positionOf(update), 1.0)
+    : velocityOf(update);
+  if (update.velocitycalculated())
+    PointConverter::fillVelocityData(update, moving);
+  if (orientation && came == Arrival::RESTS)
+    keepPrevious();
+  else if (orientation)
+    PointConverter::fillOrientationData(update, moving);
+  return came;
+}
+
+/// The velocity along which a platform heads from `last` on, where it first moves, to `mover`: the velocity `mover`
+/// was given, else the leg's where it starts.
+kelCore::Vec3 firstMove(const kelData::PlatformUpdate& last, const kelData::PlatformUpdate& mover)
+{
+  return mover.velocitycalculated()
+    ? PointConverter::legVelocity(last.time(), positionOf(last), mover.time(), positionOf(mover), 0.0)
+    : velocityOf(mover);
+}
+
+/**
+ * Gives a platform that waited for a heading from its first point on, standing or resting at each of its points up
+ * to `last`, the heading of its first move, from `last` to `mover` (see firstMove). Nothing where a point before
+ * `last` was reached otherwise, or headed.
+ */
+void headTheStandingStart(kelData::DataStore& store, uint64_t platformId, const kelData::PlatformUpdate& last,
+                          const kelData::PlatformUpdate& mover)
+{
+  auto it = store.platformUpdateSlice(platformId)->upper_bound(last.time());
+  const kelData::PlatformUpdate* later = it.previous();
+  while (const kelData::PlatformUpdate* before = it.previous())
+  {
+    if (!later->orientationcalculated() || arrival(*later, *before) == Arrival::MOVES)
+      return;
+    later = before;
+  }
+  if (!waitsForAHeading(*later))
+    return;
+  const kelCore::Vec3 heading = firstMove(last, mover);
+  changeOver(store, platformId, later->time(), last.time(), [&heading](kelData::PlatformUpdate& update) {
+    if (update.orientationcalculated())
+      PointConverter::fillOrientationData(update, heading);
+  });
+}
+
+/**
+ * Gives the platform's updates after `from` that stand or rest where it is, each from the one before, the
+ * orientation of `from` where they work theirs out, as they took it from the update before.
+ */
+void carryThroughTheStop(kelData::DataStore& store, uint64_t platformId, const kelData::PlatformUpdate& from)
+{
+  auto it = store.platformUpdateSlice(platformId)->upper_bound(from.time());
+  const kelData::PlatformUpdate* before = &from;
+  double end = from.time();
+  while (const kelData::PlatformUpdate* next = it.next())
+  {
+    if (!next->orientationcalculated() || arrival(*next, *before) == Arrival::MOVES)
+      break;
+    end = next->time();
+    before = next;
+  }
+  if (end == from.time())
+    return;
+  const float psi = from.psi();
+  const float theta = from.theta();
+  const float phi = from.phi();
+  changeOver(store, platformId, std::nextafter(from.time(), DBL_MAX), end, [&](kelData::PlatformUpdate& update) {
+    update.set_psi(psi);
+    update.set_theta(theta);
+    update.set_phi(phi);
+  });
+}
+
+/**
+ * Where a point is put before a stored one, it ends the leg that the stored one ended: what the host worked out at
+ * the stored one is worked out again from it, and carried on over the stop that follows; and where the host works
+ * out the point's own velocity or orientation, so is what a track's first point took from its first leg, where the
+ * point is now the first or ends the track's first leg (as it would, had it come in order). A new first point
+ * standing where the stored first stands takes the heading that one took from the platform's first move.
+ */
+void endTheLegOfTheNext(kelData::DataStore& store, uint64_t platformId, kelData::PlatformUpdate& update)
+{
+  const kelData::DataStore::PlatformUpdateSlice& slice = *store.platformUpdateSlice(platformId);
+  const kelData::PlatformUpdate* later = slice.upper_bound(update.time()).peekNext();
+  if (!later)
+    return;
+  const bool workedOut = update.velocitycalculated() || update.orientationcalculated();
+  auto before = slice.lower_bound(update.time());
+  const kelData::PlatformUpdate* stored = before.previous();
+  const bool first = workedOut && !stored;
+  if (first && update.orientationcalculated() && later->orientationcalculated() && stands(*later, update))
+  {
+    update.set_psi(later->psi());
+    update.set_theta(later->theta());
+    update.set_phi(later->phi());
+  }
+  if (later->velocitycalculated() || later->orientationcalculated())
+  {
+    Arrival came = Arrival::STANDS;
+    changeOver(store, platformId, later->time(), later->time(), [&](kelData::PlatformUpdate& next) {
+      came = endLeg(next, update, next.orientationcalculated(), next.orientationcalculated());
+    });
+    carryThroughTheStop(store, platformId, *later);
+    if (first && came != Arrival::STANDS)
+      takeFirstLeg(update, later->time(), positionOf(*later));
+    if (first && came == Arrival::MOVES && waitsForAHeading(update))
+      PointConverter::fillOrientationData(update, firstMove(update, *later));
+  }
+  if (workedOut && stored && !before.previous() && !stands(*stored, update))
+    giveFirstLeg(store, platformId, stored->time(), update);
 }
 
 /// The shortest text that reads back as the value.
@@ -296,6 +443,8 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
   }
   update->Swap(&converted);
 
+  update->set_velocitycalculated(deriveVelocity);
+  update->set_orientationcalculated(deriveOrientation);
   // Only the platform's very next point may give a first point standing in (0, 0, 0) its leg's velocity.
   std::optional<double> standInTime;
   if (const auto standIn = standInTimes_.find(platformId); standIn != standInTimes_.end())
@@ -303,6 +452,7 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
     standInTime = standIn->second;
     standInTimes_.erase(standIn);
   }
+  const kelData::PlatformUpdate* previous = nullptr;
   if (deriveVelocity || deriveOrientation)
   {
     auto it = slice->lower_bound(update->time());
@@ -310,39 +460,24 @@ int DoVeriImpl::stageDataPoint_(bool warn, unsigned long platformId, const DOVer
     if (following && following->time() != update->time())
       warningMsg_("addDataPoint(): Data points values received out of order. Calculated velocity and/or "
                   "orientation may not be valid.\n");
-    const kelData::PlatformUpdate* previous = it.previous();
+    previous = it.previous();
     if (previous && previous->time() == update->time())
       previous = it.previous();
     if (previous && previous->x() != DBL_MAX && previous->y() != DBL_MAX && previous->z() != DBL_MAX)
     {
-      if (endLeg(*update, *previous, deriveVelocity, orientationMissing, deriveOrientation) &&
-          standInTime == previous->time())
+      const Arrival came = endLeg(*update, *previous, orientationMissing, deriveOrientation);
+      if (came != Arrival::STANDS && standInTime == previous->time())
         giveFirstLeg(store_, platformId, previous->time(), *update);
+      if (came == Arrival::MOVES)
+        headTheStandingStart(store_, platformId, *previous, *update);
     }
     else if (!previous && point->time != STATIC_TIME)
       standInTimes_[platformId] = update->time();
   }
-  update->set_velocitycalculated(deriveVelocity);
-  update->set_orientationcalculated(deriveOrientation);
-  // A point put before a stored one ends the leg that the stored one ended: what the host worked out at the stored
-  // one is worked out again from this one, and so is what a track's first point took from its first leg, where this
-  // point, worked out itself, ends the track's first leg now (as it would, had it come second).
-  const kelData::PlatformUpdate* later = slice->upper_bound(update->time()).peekNext();
-  if (later)
-  {
-    if (later->velocitycalculated() || later->orientationcalculated())
-    {
-      const kelData::PlatformUpdate& previous = *update;
-      ChangeAt endNewLeg(later->time(), [&previous](kelData::PlatformUpdate& next) {
-        endLeg(next, previous, next.velocitycalculated(), next.orientationcalculated(), next.orientationcalculated());
-      });
-      store_.modifyPlatformUpdateSlice(platformId, &endNewLeg);
-    }
-    auto before = slice->lower_bound(update->time());
-    const kelData::PlatformUpdate* previous = before.previous();
-    if ((deriveVelocity || deriveOrientation) && previous && !before.previous() && !stands(*previous, *update))
-      giveFirstLeg(store_, platformId, previous->time(), *update);
-  }
+  // A first point that comes with a velocity heads along it.
+  if (!previous && deriveOrientation && !waitsForAHeading(*update))
+    PointConverter::fillOrientationData(*update, velocityOf(*update));
+  endTheLegOfTheNext(store_, platformId, *update);
   batch.firstStaged = std::min(batch.firstStaged, update->time());
   batch.staged.push_back(point);
   // The frame lives in the platform's properties, which no staged point reads.

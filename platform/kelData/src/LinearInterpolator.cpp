@@ -151,6 +151,17 @@ bool geodeticPosition(const kelCore::Vec3& ecef, kelCore::Vec3* lla)
   return kelCore::hasUniqueGeodeticPos(ecef) && kelCore::CoordinateConverter::convertEcefToGeodeticPos(ecef, *lla) == 0;
 }
 
+/// The orientation against the local level whose north-east-down axes are `localToEarth` that heads and is
+/// pitched along the earth-centred `velocity`, level in roll, as the host works one out.
+kelCore::Vec3 alongVelocity(const double localToEarth[][3], const kelCore::Vec3& velocity)
+{
+  kelCore::Vec3 ned;
+  kelCore::d3Mv3Mult(localToEarth, velocity, ned);
+  kelCore::Vec3 flightPath;
+  kelCore::calculateFlightPathAngles(kelCore::Vec3(ned[1], ned[0], -ned[2]), flightPath);
+  return flightPath;
+}
+
 /// What two bracketing platform updates share at every time between them: the path their position
 /// takes, with what that path needs, and their orientations against the local level.
 struct PlatformPair final : public InterpolationState
@@ -195,9 +206,10 @@ struct PlatformPair final : public InterpolationState
   /// Whether the velocity is that of the path other than the cubic, the surface path's or the chord's: where both
   /// positions are set over a span.
   bool pathVelocity = false;
-  /// Whether the leg is drawn on its chord between two orientations worked out from the positions, those of the
-  /// legs arriving at them: it then keeps the orientation of the update after, the leg's own, and where it goes from
-  /// one place to another (`orientationAlongPath`) heads and is pitched along its path's velocity.
+  /// Whether the leg is drawn on its chord into an orientation worked out from the positions, that of the leg
+  /// arriving at the update after: it then keeps that orientation, the leg's own, and where it goes from one place
+  /// to another (`orientationAlongPath`) heads and is pitched along its path's velocity, unless the update after was
+  /// given a velocity of zero, which says that the platform stands there.
   bool legOrientation = false;
   bool orientationAlongPath = false;
 };
@@ -206,6 +218,12 @@ struct PlatformPair final : public InterpolationState
 bool velocitiesOfTheLeg(const PlatformUpdate& prev, const PlatformUpdate& next, double span)
 {
   return prev.velocitycalculated() && next.velocitycalculated() && span > 0.0 && hasPosition(prev) && hasPosition(next);
+}
+
+/// Whether the update was given a velocity of zero.
+bool restsByItsVelocity(const PlatformUpdate& update)
+{
+  return !update.velocitycalculated() && update.vx() == 0.0f && update.vy() == 0.0f && update.vz() == 0.0f;
 }
 
 /// Whether the two updates' velocities agree with their displacement over the span as those of a smooth motion
@@ -233,40 +251,55 @@ PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& a
   const bool cubic = !velocitiesOfTheLeg(before, after, span) && velocitiesAgree(before, after, span);
   pathVelocity = !cubic && span > 0.0;
   // Orientations worked out from the positions are those of the legs arriving at them too: a leg drawn on its
-  // chord keeps the orientation of the update after, the leg's own, along the path where it moves.
-  legOrientation = pathVelocity && before.orientationcalculated() && after.orientationcalculated();
-  orientationAlongPath = legOrientation &&
-    kelCore::v3Length(nextPosition - prevPosition) > kelCore::SmoothMotion::POSITION_RESOLUTION;
+  // chord keeps the orientation of the update after, where the host worked it out, the leg's own, along the path
+  // where it moves; from one the host worked out where the platform moves on to a given one it turns from the leg's
+  // own heading where it starts.
+  const bool moves = kelCore::v3Length(nextPosition - prevPosition) > kelCore::SmoothMotion::POSITION_RESOLUTION;
+  legOrientation = pathVelocity && after.orientationcalculated();
+  orientationAlongPath = legOrientation && moves && !restsByItsVelocity(after);
+  const bool fromTheLegsOwn = pathVelocity && moves && before.orientationcalculated() && !restsByItsVelocity(before) &&
+    !after.orientationcalculated();
   kelCore::Vec3 prevLla;
   kelCore::Vec3 nextLla;
   const bool geodetic = geodeticPosition(prevPosition, &prevLla) && geodeticPosition(nextPosition, &nextLla);
-  if (geodetic && hasOrientation(before) && hasOrientation(after))
-  {
-    levelKnown = true;
-    kelCore::Vec3 prevLevel;
-    kelCore::Vec3 nextLevel;
-    kelCore::CoordinateConverter::convertEcefToGeodeticOri(
-      prevLla, kelCore::Vec3(before.psi(), before.theta(), before.phi()), prevLevel);
-    kelCore::CoordinateConverter::convertEcefToGeodeticOri(
-      nextLla, kelCore::Vec3(after.psi(), after.theta(), after.phi()), nextLevel);
-    if (legOrientation)
-      prevLevel = nextLevel;
-    level[0] = kelCore::AngleSpan::heading(prevLevel[0], nextLevel[0]);
-    level[1] = kelCore::AngleSpan::signedAngle(prevLevel[1], nextLevel[1]);
-    level[2] = kelCore::AngleSpan::signedAngle(prevLevel[2], nextLevel[2]);
-  }
   if (cubic)
   {
     path = Path::CUBIC;
     prevTangent = velocityOf(before) * span;
     nextTangent = velocityOf(after) * span;
-    return;
   }
-  if (!geodetic)
+  else if (geodetic)
+  {
+    surface.emplace(prevLla, nextLla);
+    if (surface->defined())
+      path = Path::SURFACE;
+  }
+  if (!geodetic || !hasOrientation(before) || !hasOrientation(after))
     return;
-  surface.emplace(prevLla, nextLla);
-  if (surface->defined())
-    path = Path::SURFACE;
+  levelKnown = true;
+  kelCore::Vec3 prevLevel;
+  kelCore::Vec3 nextLevel;
+  kelCore::CoordinateConverter::convertEcefToGeodeticOri(
+    prevLla, kelCore::Vec3(before.psi(), before.theta(), before.phi()), prevLevel);
+  kelCore::CoordinateConverter::convertEcefToGeodeticOri(
+    nextLla, kelCore::Vec3(after.psi(), after.theta(), after.phi()), nextLevel);
+  if (legOrientation)
+    prevLevel = nextLevel;
+  else if (fromTheLegsOwn)
+  {
+    double localToEarth[3][3];
+    if (path == Path::SURFACE)
+      kelCore::CoordinateConverter::setLocalToEarthMatrix(surface->normalAt(0.0), kelCore::LOCAL_LEVEL_FRAME_NED,
+                                                          localToEarth);
+    else
+      kelCore::CoordinateConverter::setLocalToEarthMatrixAtEcef(prevPosition, kelCore::LOCAL_LEVEL_FRAME_NED,
+                                                                localToEarth);
+    prevLevel = alongVelocity(localToEarth, path == Path::SURFACE ? surface->velocityAt(0.0, span)
+                                                                   : (nextPosition - prevPosition) / span);
+  }
+  level[0] = kelCore::AngleSpan::heading(prevLevel[0], nextLevel[0]);
+  level[1] = kelCore::AngleSpan::signedAngle(prevLevel[1], nextLevel[1]);
+  level[2] = kelCore::AngleSpan::signedAngle(prevLevel[2], nextLevel[2]);
 }
 
 /// The position and velocity at fraction f of the span along the cubic Hermite over both updates'
@@ -312,17 +345,6 @@ void setVelocity(const PlatformPair& pair, const kelCore::Vec3& velocity, double
 kelCore::Vec3 blendedLevel(const PlatformPair& pair, double f)
 {
   return kelCore::Vec3(pair.level[0].at(f), pair.level[1].at(f), pair.level[2].at(f));
-}
-
-/// The orientation against the local level whose north-east-down axes are `localToEarth` that heads and is
-/// pitched along the earth-centred `velocity`, level in roll, as the host works one out.
-kelCore::Vec3 alongVelocity(const double localToEarth[][3], const kelCore::Vec3& velocity)
-{
-  kelCore::Vec3 ned;
-  kelCore::d3Mv3Mult(localToEarth, velocity, ned);
-  kelCore::Vec3 flightPath;
-  kelCore::calculateFlightPathAngles(kelCore::Vec3(ned[1], ned[0], -ned[2]), flightPath);
-  return flightPath;
 }
 
 /// Sets the result's orientation from one against the local level at its position, whose north-east-down axes are

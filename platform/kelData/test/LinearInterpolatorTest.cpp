@@ -213,13 +213,14 @@ kelCore::Vec3 drawnMotion(LinearInterpolator& interpolator, double time, const P
 // A leg not on the cubic, drawn on its chord along the surface, moves with the velocity of that path whatever
 // velocities its points hold, given or worked out by the host from the positions; on the cubic of given velocities
 // along the chord it moves with the cubic's. Orientations the host worked out are those of the legs arriving at
-// their points: between two of them a leg drawn on its chord heads and is pitched along the path it is drawn on,
-// and keeps the orientation of the point after where it stands; a leg on the cubic, or with an orientation given,
-// turns from one heading to the other.
+// their points: a leg drawn on its chord into one heads and is pitched along the path it is drawn on, and keeps the
+// orientation of the point after where it stands or where that point was given a velocity of zero; one from such an
+// orientation to a given one turns from the leg's own heading where it starts, unless the point before was given a
+// velocity of zero; a leg on the cubic, or between given orientations, turns from one heading to the other.
 TEST(LinearInterpolatorTest, WorkedOutVelocitiesAndOrientationsAreTheLegsOwnOnALegDrawnOnItsChord)
 {
-  enum Velocities { NONE, ALONG, OPPOSITE };
-  enum Heading { BLENDED, ALONG_THE_PATH, OF_THE_POINT_AFTER };
+  enum Velocities { NONE, ALONG, OPPOSITE, FROM_REST, TO_REST };
+  enum Heading { BLENDED, ALONG_THE_PATH, OF_THE_POINT_AFTER, FROM_THE_LEGS_OWN };
   const struct
   {
     const char* what;
@@ -235,9 +236,15 @@ TEST(LinearInterpolatorTest, WorkedOutVelocitiesAndOrientationsAreTheLegsOwnOnAL
     {"no velocities: on the chord", NONE, false, true, true, ALONG_THE_PATH},
     {"worked-out velocities along the chord", ALONG, true, true, true, ALONG_THE_PATH},
     {"worked-out velocities, the one before against the chord", OPPOSITE, true, true, true, ALONG_THE_PATH},
-    {"worked-out velocities, the orientation before given", OPPOSITE, true, false, true, BLENDED},
-    {"worked-out velocities, the orientation after given", OPPOSITE, true, true, false, BLENDED},
-    {"given velocities against the chord, one given orientation", OPPOSITE, false, false, true, BLENDED},
+    {"worked-out velocities, the orientation before given", OPPOSITE, true, false, true, ALONG_THE_PATH},
+    {"worked-out velocities, the orientation after given", OPPOSITE, true, true, false, FROM_THE_LEGS_OWN},
+    {"given velocities against the chord, the orientation before given", OPPOSITE, false, false, true, ALONG_THE_PATH},
+    {"given velocities against the chord, the orientation after given", OPPOSITE, false, true, false,
+     FROM_THE_LEGS_OWN},
+    {"given velocities along the chord, one given orientation: the cubic", ALONG, false, true, false, BLENDED},
+    {"given orientations", OPPOSITE, true, false, false, BLENDED},
+    {"a given velocity of zero after", TO_REST, false, true, true, OF_THE_POINT_AFTER},
+    {"a given velocity of zero before, the orientation after given", FROM_REST, false, true, false, BLENDED},
     {"standing", ALONG, true, true, true, OF_THE_POINT_AFTER, true},
   };
   LinearInterpolator interpolator;
@@ -248,15 +255,16 @@ TEST(LinearInterpolatorTest, WorkedOutVelocitiesAndOrientationsAreTheLegsOwnOnAL
     const kelCore::Vec3 rate = (positionOf(next) - positionOf(prev)) / 60.0;
     if (c.velocities != NONE)
     {
-      // The velocity after is along the chord; the one before along it too, or against it, as the leg before
-      // arrived.
-      const kelCore::Vec3 before = c.velocities == ALONG ? rate : rate * -1.0;
+      // The velocity after is along the chord, or zero; the one before along it too, against it, as the leg before
+      // arrived, or zero.
+      const kelCore::Vec3 before = c.velocities == OPPOSITE ? rate * -1.0 : c.velocities == FROM_REST ? rate * 0.0 : rate;
+      const kelCore::Vec3 after = c.velocities == TO_REST ? rate * 0.0 : rate;
       prev.set_vx(static_cast<float>(before[0]));
       prev.set_vy(static_cast<float>(before[1]));
       prev.set_vz(static_cast<float>(before[2]));
-      next.set_vx(static_cast<float>(rate[0]));
-      next.set_vy(static_cast<float>(rate[1]));
-      next.set_vz(static_cast<float>(rate[2]));
+      next.set_vx(static_cast<float>(after[0]));
+      next.set_vy(static_cast<float>(after[1]));
+      next.set_vz(static_cast<float>(after[2]));
     }
     prev.set_velocitycalculated(c.velocitiesWorkedOut);
     next.set_velocitycalculated(c.velocitiesWorkedOut);
@@ -275,7 +283,19 @@ TEST(LinearInterpolatorTest, WorkedOutVelocitiesAndOrientationsAreTheLegsOwnOnAL
     kelCore::Vec3 local;
     kelCore::d3Mv3Mult(localToEarth, motion, local);
     const double along = kelCore::angFix(std::atan2(local[0], local[1]), kelCore::EXTENTS_ZERO_TO_TWO_PI);
-    const double heading = c.heading == BLENDED ? 9.5 : c.heading == OF_THE_POINT_AFTER ? 20.0 : along * kelCore::RAD2DEG;
+    // Where the leg starts it moves on the heading of its path there, from which it turns to 20 degrees the short way.
+    double startToEarth[3][3];
+    kelCore::CoordinateConverter::setLocalToEarthMatrixAtEcef(positionOf(prev), kelCore::LOCAL_LEVEL_FRAME_ENU,
+                                                              startToEarth);
+    kelCore::Vec3 start;
+    kelCore::d3Mv3Mult(startToEarth, drawnMotion(interpolator, 840.001, prev, next), start);
+    const double startHeading = std::atan2(start[0], start[1]) * kelCore::RAD2DEG;
+    const double fromTheLegsOwn = startHeading + 39.0 / 60.0 * std::remainder(20.0 - startHeading, 360.0);
+    const double heading = c.heading == BLENDED ? 9.5
+      : c.heading == OF_THE_POINT_AFTER ? 20.0
+      : c.heading == FROM_THE_LEGS_OWN ? kelCore::angFix(fromTheLegsOwn * kelCore::DEG2RAD,
+                                                         kelCore::EXTENTS_ZERO_TO_TWO_PI) * kelCore::RAD2DEG
+                                       : along * kelCore::RAD2DEG;
     EXPECT_NEAR(heading, kelCore::angFix(level[0], kelCore::EXTENTS_ZERO_TO_TWO_PI) * kelCore::RAD2DEG, 1e-4) << c.what;
     EXPECT_NEAR(0.0, level[1] * kelCore::RAD2DEG, 1e-4) << c.what;
     if (c.velocities == NONE)

@@ -12,6 +12,7 @@
 #include "utils/qt/NullDatumConvert.h"
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/EarthConstants.h"
+#include "core/time/Angle.h"
 #include "kelData/LinearInterpolator.h"
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginserver/dataapi/PluginUtils.h"
@@ -570,12 +571,15 @@ TEST_F(PlatformPointsTest, APointPutBetweenTwoStoredOnesEndsTheLegTheLaterOneEnd
   {
     NOTHING,
     BOTH,
-    ORIENTATION
+    ORIENTATION,
+    VELOCITY
   };
   const auto ecef = [](double time, double east, double north, Given given = NOTHING) {
     const PIPoint value(0.3, 0.2, 0.1);
-    return DOVeri::PIPlatformPoint(time, PIPoint(6378137.0, east, north), given == NOTHING ? PI_INVALID_POINT : value,
-                                   given == BOTH ? value : PI_INVALID_POINT, PI_INVALID_POINT, DOVeri::PI_COORDSYS_ECEF);
+    return DOVeri::PIPlatformPoint(time, PIPoint(6378137.0, east, north),
+                                   given == BOTH || given == ORIENTATION ? value : PI_INVALID_POINT,
+                                   given == BOTH || given == VELOCITY ? value : PI_INVALID_POINT, PI_INVALID_POINT,
+                                   DOVeri::PI_COORDSYS_ECEF);
   };
   const struct
   {
@@ -600,6 +604,20 @@ TEST_F(PlatformPointsTest, APointPutBetweenTwoStoredOnesEndsTheLegTheLaterOneEnd
      {ecef(0.0, 0.0, 0.0), ecef(10.0, 100.0, 0.0), ecef(30.0, 300.0, 0.0)}, ecef(20.0, 200.0, 150.0), false},
     {"a point at the time of a stored one", {ecef(0.0, 0.0, 0.0), ecef(10.0, 100.0, 0.0), ecef(20.0, 200.0, 0.0)},
      ecef(10.0, 100.0, 150.0)},
+    {"a point before a stop, from where the platform drives north-west into it",
+     {ecef(0.0, 0.0, 0.0), ecef(20.0, 200.0, 0.0), ecef(30.0, 200.0, 0.0), ecef(40.0, 200.0, 0.0), ecef(50.0, 300.0, 0.0)},
+     ecef(10.0, 300.0, -100.0)},
+    {"a point before the platform's first", {ecef(10.0, 100.0, 0.0), ecef(20.0, 200.0, 0.0)}, ecef(0.0, 0.0, 150.0)},
+    {"a point before the platform's first, where it stands",
+     {ecef(10.0, 100.0, 0.0), ecef(20.0, 100.0, 0.0), ecef(30.0, 200.0, 50.0)}, ecef(0.0, 100.0, 0.0)},
+    {"a point inside a standing start, elsewhere",
+     {ecef(0.0, 0.0, 0.0), ecef(10.0, 0.0, 0.0), ecef(20.0, 0.0, 0.0), ecef(30.0, 0.0, 0.0), ecef(40.0, 100.0, 0.0)},
+     ecef(15.0, -50.0, 80.0)},
+    {"a point at the end of a standing start, where it stands",
+     {ecef(0.0, 0.0, 0.0), ecef(10.0, 0.0, 0.0), ecef(20.0, 0.0, 0.0), ecef(40.0, 100.0, 100.0)}, ecef(30.0, 0.0, 0.0)},
+    {"a point with its own velocity between points with theirs",
+     {ecef(0.0, 0.0, 0.0, VELOCITY), ecef(20.0, 200.0, 0.0, VELOCITY), ecef(30.0, 200.0, 0.0)},
+     ecef(10.0, 100.0, 150.0, VELOCITY)},
   };
   for (const auto& c : cases)
   {
@@ -816,6 +834,78 @@ TEST_F(PlatformPointsTest, TheFirstPointWithoutAVelocityTakesItsFirstLegs)
   ASSERT_EQ(0, api.getDataPoint(ship, 0.0, &first, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE,
                                 DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA)));
   EXPECT_NEAR(0.0, first.velocity.z, 1e-3);
+}
+
+// A track that begins at rest (a watch started before the ride) has no heading until it first moves: the host gives
+// its points from the first on the heading of that move, where it works theirs out, as a track's first point takes
+// its first leg's; a stop after a move keeps the heading the platform came with. A heading is worked out along a
+// velocity the point was given rather than along its leg, and a given velocity of zero keeps the heading before.
+TEST_F(PlatformPointsTest, ATrackThatBeginsAtRestHeadsFromItsFirstPointOnAsItFirstMoves)
+{
+  Settings settings;
+  api.setSettings(&settings);
+  // Steps of 25 m east and north, as at 2.5 m/s a fix every 10 s.
+  const double east = 25.0 / (6378137.0 * std::cos(LAT));
+  const double north = 25.0 / 6378137.0;
+  const auto at = [&](double time, double eastSteps, double northSteps, const PIPoint& orientation = PI_INVALID_POINT,
+                      const PIPoint& velocity = PI_INVALID_POINT) {
+    return lla(time, PIPoint(LAT + northSteps * north, LON + eastSteps * east, ALT), orientation, velocity);
+  };
+  const PIPoint still(0.0, 0.0, 0.0);
+  const PIPoint eastward(2.5, 0.0, 0.0);
+  const PIPoint heading30(30.0 * kelCore::DEG2RAD, 0.0, 0.0);
+  const double noHeading = NAN;
+  const struct
+  {
+    const char* name;
+    std::vector<DOVeri::PIPlatformPoint> points;
+    std::vector<double> yaws;  ///< degrees; none where the point has no heading
+    bool oneByOne = true;
+    bool generate = true;
+  } cases[] = {
+    {"positions only, one by one", {at(0, 0, 0), at(10, 0, 0), at(20, 0, 0), at(30, 0, 0), at(40, 1, 0), at(50, 2, 0)},
+     {90, 90, 90, 90, 90, 90}},
+    {"positions only, in a batch", {at(0, 0, 0), at(10, 0, 0), at(20, 0, 0), at(30, 0, 0), at(40, 1, 0), at(50, 2, 0)},
+     {90, 90, 90, 90, 90, 90}, false},
+    {"velocities of zero at fixes that wander, then one east",
+     {at(0, 0, 0, PI_INVALID_POINT, still), at(10, 0.02, 0.01, PI_INVALID_POINT, still),
+      at(20, 0.0, 0.02, PI_INVALID_POINT, still), at(30, 1.0, 0.3, PI_INVALID_POINT, eastward)},
+     {90, 90, 90, 90}},
+    {"a first point with a heading of its own", {at(0, 0, 0, heading30), at(10, 0, 0), at(20, 0, 0), at(30, 1, 0)},
+     {30, 30, 30, 90}},
+    {"a stop after a move north", {at(0, 0, 0), at(10, 0, 1), at(20, 0, 1), at(30, 0, 1), at(40, 1, 1)},
+     {0, 0, 0, 0, 90}},
+    {"a velocity given east beside a leg north-east", {at(0, 0, 0, PI_INVALID_POINT, eastward), at(10, 1, 1, PI_INVALID_POINT, eastward)},
+     {90, 90}},
+    {"a velocity of zero given away from the point before", {at(0, 0, 0), at(10, 0, 1), at(20, 1, 1, PI_INVALID_POINT, still),
+      at(30, 1, 2)}, {0, 0, 0, 0}},
+    {"positions only with Generate Orientation off", {at(0, 0, 0), at(10, 0, 0), at(20, 1, 0)}, {noHeading, noHeading, noHeading},
+     true, false},
+  };
+  for (const auto& c : cases)
+  {
+    settings.generate = c.generate;
+    const DOVeri::PIPlatformHeader header(c.name);
+    const DOVeri::PIPlatformPoint none;
+    const uint64_t track = api.createPlatform(&header, &none);
+    if (c.oneByOne)
+    {
+      for (const DOVeri::PIPlatformPoint& point : c.points)
+        ASSERT_EQ(0, api.addDataPoint(track, &point)) << c.name;
+    }
+    else
+      ASSERT_EQ(0, api.addDataPoints(track, &c.points)) << c.name;
+    std::vector<DOVeri::PIPlatformPoint> held;
+    ASSERT_EQ(0, api.getDataPoints(track, -DBL_MAX, DBL_MAX, &held, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA)));
+    ASSERT_EQ(c.yaws.size(), held.size()) << c.name;
+    for (size_t k = 0; k < held.size(); ++k)
+    {
+      EXPECT_EQ(!std::isnan(c.yaws[k]), DOVeri::isDefined(held[k].orientation)) << c.name << ", point " << k;
+      if (!std::isnan(c.yaws[k]) && DOVeri::isDefined(held[k].orientation))
+        EXPECT_NEAR(0.0, kelCore::angleDifferenceDeg(c.yaws[k], held[k].orientation.x * kelCore::RAD2DEG), 0.05)
+        << c.name << ", point " << k;
+    }
+  }
 }
 
 TEST_F(PlatformPointsTest, BatchesSumTheirResultsAndGoOnPastAFailure)

@@ -1572,9 +1572,8 @@ TEST(LiveLoggingRunTest, APointFarBehindIsLoggedWithTheOrientationDrawnAtItsOwnT
 }
 
 // With "Generate Orientation" on, as in a fresh home, a boat's first fix, a position and a velocity without attitude,
-// is held back until its second fix gives it the first leg's heading; a log stopped before then writes it as the scene
-// draws it, north and level.
-TEST(LiveLoggingRunTest, AFirstFixHeldBackForItsLegIsWrittenWhenTheLogStopsBeforeTheSecond)
+// heads along its velocity, east, as the scene draws it: a log stopped before the second fix writes it so.
+TEST(LiveLoggingRunTest, AFirstFixIsWrittenAsTheSceneDrawsItWhenTheLogStopsBeforeTheSecond)
 {
   kelTest::ScratchDirectory scratch;
   const std::string file = scratch.file("one-fix.asi");
@@ -1596,12 +1595,13 @@ TEST(LiveLoggingRunTest, AFirstFixHeldBackForItsLegIsWrittenWhenTheLogStopsBefor
   kelCore::Vec3 lla;
   ASSERT_EQ(0, kelCore::CoordinateConverter::convertEcefToGeodeticPos(
                  kelCore::Vec3(logged[0].position.x, logged[0].position.y, logged[0].position.z), lla));
-  kelCore::Vec3 northAndLevel;
-  kelCore::CoordinateConverter::convertGeodeticOriToEcef(lla, kelCore::Vec3(0.0, 0.0, 0.0), northAndLevel);
+  kelCore::Vec3 eastAndLevel;
+  kelCore::CoordinateConverter::convertGeodeticOriToEcef(lla, kelCore::Vec3(90.0 * kelCore::DEG2RAD, 0.0, 0.0),
+                                                         eastAndLevel);
   ASSERT_TRUE(DOVeri::isDefined(logged[0].orientation));
-  EXPECT_NEAR(0.0, std::remainder(logged[0].orientation.x - northAndLevel[0], kelCore::TWO_PI), 1e-5);
-  EXPECT_NEAR(0.0, std::remainder(logged[0].orientation.y - northAndLevel[1], kelCore::TWO_PI), 1e-5);
-  EXPECT_NEAR(0.0, std::remainder(logged[0].orientation.z - northAndLevel[2], kelCore::TWO_PI), 1e-5);
+  EXPECT_NEAR(0.0, std::remainder(logged[0].orientation.x - eastAndLevel[0], kelCore::TWO_PI), 1e-5);
+  EXPECT_NEAR(0.0, std::remainder(logged[0].orientation.y - eastAndLevel[1], kelCore::TWO_PI), 1e-5);
+  EXPECT_NEAR(0.0, std::remainder(logged[0].orientation.z - eastAndLevel[2], kelCore::TWO_PI), 1e-5);
 }
 
 }

@@ -22,6 +22,7 @@
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/DOVeriValueChecks.h"
 #include "plugins/scenarioeditor/pointeditor/PlatformDataSource.h"
 #include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
 #include "plugins/scenarioeditor/shell/test/TrackLegs.h"
@@ -534,7 +535,9 @@ QVariant typed(double degrees)
 
 // With Generate Orientation on, as in a fresh home, a track of positions only has every heading worked out by the
 // host; an edit leaves them to the host to work out again from the edited positions, and marked so, as it does the
-// velocities, but a heading or pitch the user typed stands.
+// velocities, but a heading or pitch the user typed stands, and the leg into it turns from the leg's own heading. A
+// track that begins at rest heads from its first point on as it first moves, and a track of given speeds without
+// courses heads along them.
 TEST_F(PlatformDataSourceTest, AnEditedTrackOfPositionsOnlyHeadsAlongItsLegsAsTheyAreNow)
 {
   kelData::LinearInterpolator interpolator;
@@ -545,6 +548,8 @@ TEST_F(PlatformDataSourceTest, AnEditedTrackOfPositionsOnlyHeadsAlongItsLegsAsTh
   const std::vector<Fix> truck = ShellTest::drive(46.5, 7.0, {{10.0, 90.0, 6}, {0.0, 0.0, 12}, {10.0, 270.0, 6}});
   const std::vector<Fix> coast = ShellTest::drive(43.5, 4.0, {{12.0, 90.0, 70}});
   const std::vector<Fix> car = ShellTest::drive(10.0, -20.0, {{15.0, 90.0, 6}, {15.0, 0.0, 6}});
+  const std::vector<Fix> watch = ShellTest::drive(47.0, 8.0, {{0.0, 0.0, 3}, {2.5, 90.0, 6}});
+  const DOVeri::PIPoint east(12.0, 0.0, 0.0);
   using Edit = void (*)(QtSep::PlatformDataSource& source, std::vector<Fix>& fixes);
   const struct
   {
@@ -553,6 +558,10 @@ TEST_F(PlatformDataSourceTest, AnEditedTrackOfPositionsOnlyHeadsAlongItsLegsAsTh
     Edit edit;
     /// The rows whose angle the edit typed: each row's column and its angle in degrees.
     std::vector<std::tuple<int, int, double>> typedAngles;
+    /// The velocity, east, north and up, the track gives at every point; none where it gives positions only.
+    DOVeri::PIPoint velocity = DOVeri::PI_INVALID_POINT;
+    /// Times midway along legs into or out of a point whose heading was typed, and the heading drawn there.
+    std::vector<std::pair<double, double>> typedLegs = {};
   } cases[] = {
     {"a truck's point of 00:03:20 typed 46.51 N", truck, [](QtSep::PlatformDataSource& source, std::vector<Fix>& fixes) {
        EXPECT_EQ(0, source.setData(20, Column::POSITION_1, typed(46.51)));
@@ -586,10 +595,28 @@ TEST_F(PlatformDataSourceTest, AnEditedTrackOfPositionsOnlyHeadsAlongItsLegsAsTh
        EXPECT_EQ(0, source.setData(2, Column::ORIENTATION_1, QVariant("30")));
        EXPECT_EQ(0, source.setData(3, Column::ORIENTATION_2, QVariant("5")));
      }, {{2, Column::ORIENTATION_1, 30.0}, {3, Column::ORIENTATION_2, 5.0}}},
+    {"a car's heading typed 10.0 where it turns north", car, [](QtSep::PlatformDataSource& source, std::vector<Fix>&) {
+       EXPECT_EQ(0, source.setData(7, Column::ORIENTATION_1, QVariant("10.0")));
+     }, {{7, Column::ORIENTATION_1, 10.0}}, DOVeri::PI_INVALID_POINT, {{65.0, 5.0}, {75.0, 0.0}}},
+    {"a watch started before the ride, its first fix on the move moved north", watch,
+     [](QtSep::PlatformDataSource& source, std::vector<Fix>& fixes) {
+       EXPECT_EQ(0, source.setData(4, Column::POSITION_1, typed(fixes[4].lat + 0.0001)));
+       fixes[4].lat += 0.0001;
+     }, {}},
+    {"the truck's stop given a point more", truck, [](QtSep::PlatformDataSource& source, std::vector<Fix>& fixes) {
+       source.copyRow(10, source.getCopyDestination(10));
+       EXPECT_EQ(0, source.setData(11, Column::TIME, QVariant(105.0)));
+       fixes.insert(fixes.begin() + 11, Fix{105.0, fixes[10].lat, fixes[10].lon});
+     }, {}},
+    {"a coast drive of given speeds without courses, its point of 00:10:00 moved 0.001 degrees north", coast,
+     [](QtSep::PlatformDataSource& source, std::vector<Fix>& fixes) {
+       EXPECT_EQ(0, source.setData(60, Column::POSITION_1, typed(fixes[60].lat + 0.001)));
+       fixes[60].lat += 0.001;
+     }, {}, east},
   };
   for (const auto& c : cases)
   {
-    const uint64_t id = ShellTest::trackOf(c.name, c.fixes);
+    const uint64_t id = ShellTest::trackOf(c.name, c.fixes, c.velocity);
     source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
     source->setUniqueId(id, true);
     std::vector<Fix> fixes = c.fixes;
@@ -609,10 +636,22 @@ TEST_F(PlatformDataSourceTest, AnEditedTrackOfPositionsOnlyHeadsAlongItsLegsAsTh
       if (std::find(givenTimes.begin(), givenTimes.end(), time) == givenTimes.end())
         expected.push_back(time);
     EXPECT_EQ(expected, ShellTest::workedOutTimes(id, true)) << c.name;
-    EXPECT_EQ(ShellTest::timesOf(fixes), ShellTest::workedOutTimes(id, false)) << c.name;
-    // Along each leg, edited or not, the platform heads along the leg and moves at its speed.
+    const bool positionsOnly = !DOVeri::isDefined(c.velocity);
+    EXPECT_EQ(positionsOnly ? ShellTest::timesOf(fixes) : std::vector<double>(), ShellTest::workedOutTimes(id, false))
+      << c.name;
+    // Along each leg, edited or not, the platform heads along the leg and moves at its speed; beside given
+    // velocities each point heads along its own.
     ShellTest::expectAlongLegs(id, fixes, ShellTest::Along::HEADING, c.name, givenTimes);
     ShellTest::expectAlongLegs(id, fixes, ShellTest::Along::SPEED, c.name);
+    if (!positionsOnly)
+      ShellTest::expectHeadingsAlongVelocities(id, c.name);
+    for (const auto& [time, heading] : c.typedLegs)
+    {
+      DOVeri::PIPlatformPoint midway;
+      ASSERT_EQ(0, DOVeri::getDataPoint(id, time, &midway, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                     DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA))) << c.name;
+      EXPECT_NEAR(0.0, std::remainder(heading - midway.orientation.x / DEG, 360.0), 0.05) << c.name << " at " << time;
+    }
     DOVeri::removeEntity(id);
   }
   editor.host.store.setInterpolator(nullptr);

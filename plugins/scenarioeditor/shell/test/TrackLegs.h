@@ -79,14 +79,14 @@ inline std::vector<Fix> drive(double lat, double lon, const std::vector<Leg>& le
   return fixes;
 }
 
-/// A platform of the fixes' positions alone, drawn between them.
-inline uint64_t trackOf(const std::string& name, const std::vector<Fix>& fixes)
+/// A platform of the fixes' positions alone, or with the velocity (east, north and up) at each, drawn between them.
+inline uint64_t trackOf(const std::string& name, const std::vector<Fix>& fixes,
+  const DOVeri::PIPoint& velocity = DOVeri::PI_INVALID_POINT)
 {
   std::vector<DOVeri::PIPlatformPoint> points;
   for (const Fix& fix : fixes)
     points.emplace_back(fix.time, DOVeri::PIPoint(fix.lat * RADIANS_PER_DEGREE, fix.lon * RADIANS_PER_DEGREE, 1000.0),
-      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT,
-      DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+      DOVeri::PI_INVALID_POINT, velocity, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
   const DOVeri::PIPlatformHeader header(name, 0, "truck");
   const uint64_t id = DOVeri::createPlatform(&header, &points.front());
   points.erase(points.begin());
@@ -124,7 +124,8 @@ enum class Along
 /**
  * Checks midway along each leg of the fixes, but those that start or end at a time of `skipped`, that the platform
  * heads (or moves at the speed) of the leg's geodesic: GeographicLib's inverse, its course midway and its length
- * over the leg's time. Standing, the platform keeps the heading it came with.
+ * over the leg's time. Standing, the platform keeps the heading it came with, and from its first fix on, the heading
+ * with which it first moves.
  */
 inline void expectAlongLegs(uint64_t id, const std::vector<Fix>& fixes, Along along, const std::string& name,
   const std::vector<double>& skipped = {})
@@ -134,6 +135,13 @@ inline void expectAlongLegs(uint64_t id, const std::vector<Fix>& fixes, Along al
   };
   const GeographicLib::Geodesic& earth = GeographicLib::Geodesic::WGS84();
   double carried = 0.0;
+  for (size_t i = 0; i + 1 < fixes.size(); ++i)
+  {
+    double distance, azimuthTo;
+    earth.Inverse(fixes[i].lat, fixes[i].lon, fixes[i + 1].lat, fixes[i + 1].lon, distance, carried, azimuthTo);
+    if (distance > 1e-6)
+      break;
+  }
   for (size_t i = 0; i + 1 < fixes.size(); ++i)
   {
     const Fix& from = fixes[i];
@@ -160,6 +168,23 @@ inline void expectAlongLegs(uint64_t id, const std::vector<Fix>& fixes, Along al
       EXPECT_NEAR(speed, std::hypot(midway.velocity.x, midway.velocity.y), 1e-3 * speed + 1e-3)
         << name << ", leg from " << from.time << " s";
     }
+  }
+}
+
+/// Checks that at each of the platform's points that moves the host heads it along its velocity, as it works a heading
+/// out beside a given velocity.
+inline void expectHeadingsAlongVelocities(uint64_t id, const std::string& name)
+{
+  std::vector<DOVeri::PIPlatformPoint> points;
+  ASSERT_EQ(0, DOVeri::getDataPoints(id, -DBL_MAX, DBL_MAX, &points,
+                 DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA))) << name;
+  for (const DOVeri::PIPlatformPoint& point : points)
+  {
+    if (std::hypot(point.velocity.x, point.velocity.y) < 1e-3)
+      continue;
+    const double along = std::atan2(point.velocity.x, point.velocity.y) / RADIANS_PER_DEGREE;
+    EXPECT_NEAR(0.0, std::remainder(along - point.orientation.x / RADIANS_PER_DEGREE, 360.0), 1e-3)
+      << name << ", point of " << point.time << " s";
   }
 }
 

@@ -212,8 +212,14 @@ TEST_F(PUCalculationTest, WhatIsNotAskedForStaysWorkedOutByTheHost)
       << row.name;
     EXPECT_EQ(outside, ShellTest::workedOutTimes(id, row.orientation)) << row.name << ": what was asked for is given";
     EXPECT_EQ(all, ShellTest::workedOutTimes(id, !row.orientation)) << row.name;
-    ShellTest::expectAlongLegs(id, fixes, row.orientation ? ShellTest::Along::SPEED : ShellTest::Along::HEADING,
-      row.name);
+    // Beside the velocities it was given, the host heads the platform along them: the delta's are those of the legs
+    // arriving at the points, along which it heads between them.
+    if (row.orientation)
+      ShellTest::expectAlongLegs(id, fixes, ShellTest::Along::SPEED, row.name);
+    else
+      ShellTest::expectHeadingsAlongVelocities(id, row.name);
+    if (!row.orientation && !row.lagrangian)
+      ShellTest::expectAlongLegs(id, fixes, ShellTest::Along::HEADING, row.name);
     DOVeri::removeEntity(id);
   }
   editor.host.store.setInterpolator(nullptr);

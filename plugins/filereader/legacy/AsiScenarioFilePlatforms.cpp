@@ -126,11 +126,13 @@ void AsiScenarioFile::transmitPlatformDataPoint_(const MotionStateUD& state, con
   const kelCore::CoordinateConverter& origin = header.converter();
   DOVeri::PIPlatformPoint point;
   point.position = DOVeri::PIPoint(state.lla());
-  point.orientation = platform.orientationGiven() ? DOVeri::PIPoint(state.orientation()) : DOVeri::PI_INVALID_POINT;
   // A velocity the reader worked out from the fixes among given ones goes as not given, so that the host works it
   // out again where the point moves.
   point.velocity = platform.velocityGiven() && state.velocityGiven() ? DOVeri::PIPoint(state.velocity())
                                                                      : DOVeri::PI_INVALID_POINT;
+  // So does an orientation it worked out from them.
+  point.orientation = platform.orientationGiven() && state.orientationGiven() ? DOVeri::PIPoint(state.orientation())
+                                                                              : DOVeri::PI_INVALID_POINT;
   point.acceleration = state.acceleration() ? DOVeri::PIPoint(state.acceleration()) : DOVeri::PI_INVALID_POINT;
   point.time = normalizeTime1970_(state.time);
   point.referenceFrame = DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA,

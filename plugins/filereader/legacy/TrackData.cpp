@@ -92,7 +92,9 @@ void fillUnknownAltitudes(Entries& points, const SendPlatformPoint& send)
  * orientations given by other points, what a track of positions only gets there, instead of zeros: the velocity
  * its fixes show (from the state before, or after for the first), kept marked as not given; with a speed of its
  * own, that speed along the course of that velocity, level (none where the fixes do not move); without a course,
- * the heading and pitch of its velocity.
+ * the heading and pitch of its velocity, kept marked as not given too, so that the host works out the heading as it
+ * does for a track of positions only: along the velocity where the point moves, and where it stands, the heading it
+ * came with.
  */
 void completeFromFixes(PlatformUD& platform, const PosInfo& point, double time)
 {
@@ -125,6 +127,7 @@ void completeFromFixes(PlatformUD& platform, const PosInfo& point, double time)
     kelCore::Vec3 angles;
     kelCore::calculateFlightPathAngles(kelCore::Vec3(velocity[0], velocity[1], velocity[2]), angles);
     state.SetOrientation(angles[0], angles[1], angles[2]);
+    state.setOrientationGiven(false);
   }
 }
 

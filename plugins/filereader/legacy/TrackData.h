@@ -53,7 +53,8 @@ public:
   /// a velocity only with a speed, so that a track of positions only is taken as every such track is: its
   /// velocities and headings are worked out from its points when it is sent to the host. Where other points
   /// give the platform velocities or orientations, a point that lacks a course or a speed gets what its fixes
-  /// show instead of zeros, and a speed without a course runs along the course of the fixes. A point without an
+  /// show instead of zeros, sent as not given for the host to work out again, and a speed without a course runs
+  /// along the course of the fixes. A point without an
   /// altitude, whose height is unknown, lies on the line in time between the nearest points before and after it
   /// that have one, at the nearest one's altitude before the first or after the last of them, and at 0 where no
   /// point has one. The points are let go once sent.

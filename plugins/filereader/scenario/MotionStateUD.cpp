@@ -70,6 +70,7 @@ MotionStateUD& MotionStateUD::operator=(const MotionStateUD& other)
   orientation_ = other.orientation_;
   velocity_ = other.velocity_;
   velocityGiven_ = other.velocityGiven_;
+  orientationGiven_ = other.orientationGiven_;
   setAcceleration(other.acceleration());
   return *this;
 }
@@ -281,6 +282,7 @@ void InterpolateMotionStateUD(const MotionStateUD* first, const MotionStateUD* s
   result.SetRoll(orientationAngle(f, oa[2], ob[2]));
   result.SetPitch(orientationAngle(f, oa[1], ob[1]));
   result.SetYaw(orientationAngle(f, oa[0], ob[0]));
+  result.setOrientationGiven(first->orientationGiven() && second->orientationGiven());
 
   const double* va = first->velocity();
   const double* vb = second->velocity();

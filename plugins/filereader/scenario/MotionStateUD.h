@@ -59,6 +59,10 @@ public:
   /// state of a position and an orientation only has none (its velocity reads zero).
   bool velocityGiven() const { return velocityGiven_; }
   void setVelocityGiven(bool given) { velocityGiven_ = given; }
+  /// Whether the state's orientation is one of its own, on a platform whose states carry orientations: one the file
+  /// gave no state sends without, for the host to work out. Set until cleared.
+  bool orientationGiven() const { return orientationGiven_; }
+  void setOrientationGiven(bool given) { orientationGiven_ = given; }
   /// Gives the state an acceleration (null removes it).
   void setAcceleration(const double* acceleration);
 
@@ -73,6 +77,7 @@ private:
   std::array<double, 3> orientation_{};
   std::array<double, 3> velocity_{};
   bool velocityGiven_ = false;
+  bool orientationGiven_ = true;
   std::unique_ptr<std::array<double, 3>> acceleration_;
 };
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/DOVeriValueChecks.h"
 #include "plugins/filereader/legacy/AsiScenarioFile.h"
 #include "testing/PluginDataHost.h"
 #include "testing/ScratchDirectory.h"
@@ -24,7 +25,7 @@ namespace
 {
 
 /// One fix of a track: latitude and longitude in degrees, seconds after noon of 4 March 2015, the speed the
-/// file gives (none where negative) and the height.
+/// file gives (none where negative), the height and the course in degrees the file gives (none where negative).
 struct Fix
 {
   double latitude;
@@ -32,6 +33,7 @@ struct Fix
   double second;
   double speed = -1.0;
   double height = 3.0;
+  double course = -1.0;
 };
 
 /// A velocity in a point's own east-north-up axes.
@@ -69,6 +71,8 @@ std::string gpxTrack(const std::vector<Fix>& fixes)
     std::snprintf(time, sizeof(time), "%02d:%02d:%02d", 12 + second / 3600, second / 60 % 60, second % 60);
     text << "<trkpt lat=\"" << fix.latitude << "\" lon=\"" << fix.longitude << "\"><ele>" << fix.height << "</ele><time>2015-03-04T"
          << time << "Z</time>";
+    if (fix.course >= 0.0)
+      text << "<course>" << fix.course << "</course>";
     if (fix.speed >= 0.0)
       text << "<speed>" << fix.speed << "</speed>";
     text << "</trkpt>\n";
@@ -212,7 +216,8 @@ TEST_F(GpxTrackInTheHostTest, BetweenFixesWithoutVelocitiesThePlatformMovesWithI
   api.setSettings(&generateOrientation);
   // Each track's legs from 10 N 20 W, and times within them at which the platform moves at the speed and on the
   // course of the leg's geodesic (GeographicLib's inverse, its course midway), and heads along it; the first time
-  // is the track's first fix, which moves and heads along its first leg.
+  // is the track's first fix, which moves and heads along its first leg. Standing, the platform keeps the heading it
+  // came with, and one that stands from its first fix on heads as it first moves.
   const struct
   {
     const char* name;
@@ -224,6 +229,9 @@ TEST_F(GpxTrackInTheHostTest, BetweenFixesWithoutVelocitiesThePlatformMovesWithI
     {"a car turning from east to north", {{15.0, 90.0, 60.0}, {15.0, 0.0, 60.0}}, {0.0, 30.0, 70.0, 90.0, 110.0}},
     {"a run with an hour's pause 2 km long", {{3.0, 30.0, 60.0}, {2000.0 / 3600.0, 89.0, 3600.0}, {3.0, 180.0, 60.0}},
      {0.0, 30.0, 1860.0, 3690.0}},
+    {"a watch started before the ride, then east at 2.5 m/s",
+     {{0.0, 90.0, 10.0}, {0.0, 90.0, 10.0}, {0.0, 90.0, 10.0}, {2.5, 90.0, 10.0}, {2.5, 90.0, 10.0}},
+     {0.0, 5.0, 15.0, 25.0, 30.0, 35.0, 45.0}},
   };
   const GeographicLib::Geodesic& earth = GeographicLib::Geodesic::WGS84();
   for (const auto& c : cases)
@@ -246,12 +254,25 @@ TEST_F(GpxTrackInTheHostTest, BetweenFixesWithoutVelocitiesThePlatformMovesWithI
       DOVeri::PIPlatformPoint level;
       ASSERT_EQ(0, DOVeri::getDataPoint(walk, DOVeri::getEarliestTime(walk) + time, &level,
                      DOVeri::PI_RETRIEVE_INTERPOLATE, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA)));
-      // Standing, the truck keeps the heading it came with.
+      // The courses at both ends of the leg that ends at a fix, and its length.
+      double departed, arrived, length;
+      const auto legTo = [&](size_t at) {
+        earth.Inverse(fixes[at - 1].latitude, fixes[at - 1].longitude, fixes[at].latitude, fixes[at].longitude, length,
+                      departed, arrived);
+        return length;
+      };
+      // Fixes made a distance of 0 apart lie within a nanometre of each other.
+      const auto stands = [&](size_t at) { return legTo(at) < 1e-6; };
       double heading = course;
-      if (speed == 0.0)
+      if (stands(leg))
       {
-        const Fix& before = fixes[leg - 2];
-        earth.Inverse(before.latitude, before.longitude, from.latitude, from.longitude, distance, azimuthFrom, heading);
+        size_t moved = leg - 1;
+        while (moved > 0 && stands(moved))
+          --moved;
+        size_t moves = leg;
+        while (stands(moves))
+          ++moves;
+        heading = moved > 0 ? (legTo(moved), arrived) : (legTo(moves), departed);
       }
       EXPECT_NEAR(0.0, std::remainder(heading - degrees(level.orientation.x), 360.0), 1e-2) << c.name << " at " << time;
     }
@@ -341,6 +362,69 @@ TEST_F(GpxTrackInTheHostTest, AValueThatIsNoNumberOrATimeNotReadIsDrawnAsIfTheFi
       for (int k = 0; k < 9; ++k)
         EXPECT_NEAR(want[k], got[k], 1e-9 * std::max(1.0, std::fabs(want[k]))) << c.what << ", state " << i << ", value " << k;
     }
+  }
+}
+
+// A chart plotter's file gives a course and a speed at every fix where the boat moves and leaves the course out at
+// anchor, with a speed of 0.00: with Generate Orientation on, such a fix keeps the heading the boat came with, as a
+// fix of a track of positions only does, and a fix that moves without a course heads along its velocity, as the
+// platform is drawn from the fix before with a course to it. With the setting off the host works out no heading.
+TEST_F(GpxTrackInTheHostTest, AFixWithoutACourseAmongFixesWithOneHeadsAsTheHostWorksItOut)
+{
+  const auto boat = [](const std::vector<Leg>& legs, const std::vector<double>& courses, const std::vector<double>& speeds) {
+    std::vector<Fix> fixes = fixesOf(legs);
+    for (size_t i = 0; i < fixes.size(); ++i)
+    {
+      fixes[i].course = courses[i];
+      fixes[i].speed = speeds[i];
+    }
+    return fixes;
+  };
+  const double none = -1.0;
+  const double noHeading = NAN;
+  const struct
+  {
+    const char* name;
+    std::vector<Fix> fixes;
+    /// Seconds after the first fix, and the heading the platform is drawn with there (none where it has none).
+    std::vector<std::pair<double, double>> headings;
+    bool generate = true;
+  } cases[] = {
+    {"an anchored boat that arrived on 320 degrees",
+     boat({{2.0, 320.0, 10.0}, {2.0, 320.0, 10.0}, {0.0, 0.0, 10.0}, {0.0, 0.0, 10.0}, {0.0, 0.0, 10.0}},
+          {320.0, 320.0, 320.0, none, none, none}, {2.0, 2.0, 2.0, 0.0, 0.0, 0.0}),
+     {{20.0, 320.0}, {25.0, 320.0}, {30.0, 320.0}, {35.0, 320.0}, {40.0, 320.0}, {50.0, 320.0}}},
+    {"at anchor with a course at every third fix",
+     boat({{0.0, 0.0, 10.0}, {0.0, 0.0, 10.0}, {0.0, 0.0, 10.0}, {0.0, 0.0, 10.0}, {0.0, 0.0, 10.0},
+           {0.0, 0.0, 10.0}},
+          {340.0, none, none, 320.0, none, none, 340.0}, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}),
+     {{0.0, 340.0}, {10.0, 340.0}, {15.0, 340.0}, {20.0, 340.0}, {25.0, 330.0}, {30.0, 320.0}, {40.0, 320.0},
+      {50.0, 320.0}, {60.0, 340.0}}},
+    {"a tack from 40 degrees onto 320 degrees",
+     boat({{3.0, 40.0, 10.0}, {3.0, 320.0, 10.0}, {3.0, 320.0, 10.0}}, {40.0, 40.0, none, none}, {3.0, 3.0, 3.0, 3.0}),
+     {{10.0, 40.0}, {12.5, 320.0}, {15.0, 320.0}, {17.5, 320.0}, {20.0, 320.0}, {25.0, 320.0}}},
+    {"an anchored boat that arrived on 320 degrees, Generate Orientation off",
+     boat({{2.0, 320.0, 10.0}, {0.0, 0.0, 10.0}}, {320.0, 320.0, none}, {2.0, 2.0, 0.0}),
+     {{10.0, 320.0}, {15.0, noHeading}, {20.0, noHeading}}, false},
+  };
+  for (const auto& c : cases)
+  {
+    kelTest::DataSettings settings(c.generate);
+    api.setSettings(&settings);
+    const DOVeri::UniqueID_t track = importTrack(c.fixes);
+    ASSERT_NE(0u, track) << c.name;
+    for (const auto& [time, heading] : c.headings)
+    {
+      const std::string at = c.name + std::string(" at ") + std::to_string(time);
+      DOVeri::PIPlatformPoint level;
+      ASSERT_EQ(0, DOVeri::getDataPoint(track, DOVeri::getEarliestTime(track) + time, &level,
+                     DOVeri::PI_RETRIEVE_INTERPOLATE, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA))) << at;
+      EXPECT_EQ(!std::isnan(heading), DOVeri::isDefined(level.orientation)) << at;
+      if (!std::isnan(heading) && DOVeri::isDefined(level.orientation))
+        EXPECT_NEAR(0.0, std::remainder(heading - degrees(level.orientation.x), 360.0), 1e-2) << at;
+    }
+    DOVeri::removeEntity(track);
+    api.setSettings(nullptr);
   }
 }
 

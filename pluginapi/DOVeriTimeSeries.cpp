@@ -47,7 +47,8 @@ enum RangeSelector : int32_t
   RANGE_LOB_DRAW_STYLES = 8,
   RANGE_PROJECTOR = 9,
   RANGE_CALCULATED_VELOCITY_TIMES = 10,
-  RANGE_CALCULATED_ORIENTATION_TIMES = 11
+  RANGE_CALCULATED_ORIENTATION_TIMES = 11,
+  RANGE_WORKED_OUT_MARKS = 12
 };
 
 enum ProjectorSelector : int32_t
@@ -359,6 +360,12 @@ int getCalculatedVelocityTimes(UniqueID_t platformId, double startTime, double e
 int getCalculatedOrientationTimes(UniqueID_t platformId, double startTime, double endTime, std::vector<double>* times)
 {
   return rangeRequest(RANGE_CALCULATED_ORIENTATION_TIMES, platformId, startTime, endTime, times);
+}
+
+int getWorkedOutMarks(UniqueID_t platformId, double startTime, double endTime,
+                      std::vector<std::pair<double, int>>* marks)
+{
+  return rangeRequest(RANGE_WORKED_OUT_MARKS, platformId, startTime, endTime, marks);
 }
 
 int getLaserWidths(UniqueID_t laserId, double startTime, double endTime, std::vector<std::pair<double, int>>* widths)

@@ -110,6 +110,11 @@ int getCalculatedVelocityTimes(UniqueID_t platformId, double startTime, double e
 /// The same for the points whose orientation the host worked out from the positions, as the point came without one
 /// while Generate Orientation was on; written again with it left unset, each is worked out again and marked so.
 int getCalculatedOrientationTimes(UniqueID_t platformId, double startTime, double endTime, std::vector<double>* times);
+/// Appends, for each of the platform's points in [startTime, endTime], in the order getDataPoints gives them, its time
+/// and what the host worked out at it (WorkedOut values or'ed, 0 for none); 0 done, 1 failure. Each of the points of
+/// one time has its own, where the times above tell those of the last.
+int getWorkedOutMarks(UniqueID_t platformId, double startTime, double endTime,
+                      std::vector<std::pair<double, int>>* marks);
 /// Appends the (time, width) pairs of a laser in the range; 0 done, 1 failure.
 int getLaserWidths(UniqueID_t laserId, double startTime, double endTime, std::vector<std::pair<double, int>>* widths);
 /// Appends the (time, range) pairs of a laser in the range; 0 done, 1 failure.

@@ -163,4 +163,11 @@ enum FlushType : int32_t
   FLUSH_DATA = 2
 };
 
+/// What the host worked out from the positions at a platform's point, as the point came without it (getWorkedOutMarks).
+enum WorkedOut : int32_t
+{
+  WORKED_OUT_VELOCITY = 1,
+  WORKED_OUT_ORIENTATION = 2  ///< while Generate Orientation was on
+};
+
 }

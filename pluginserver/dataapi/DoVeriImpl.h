@@ -361,6 +361,8 @@ public:
                                  std::vector<double>* times) override;
   int getCalculatedOrientationTimes(unsigned long platformId, double start, double end,
                                     std::vector<double>* times) override;
+  int getWorkedOutMarks(unsigned long platformId, double start, double end,
+                        std::vector<std::pair<double, int>>* marks) override;
   int getLaserWidths(unsigned long laserId, double start, double end,
                      std::vector<std::pair<double, int>>* widths) override;
   int getLaserMaxRange(unsigned long laserId, double start, double end,

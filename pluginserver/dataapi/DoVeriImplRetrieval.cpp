@@ -17,6 +17,14 @@ namespace
 {
 
 /// The message of a platform point retrieval asked for a frame in which the converter cannot express the points.
+/// Whether a platform's record read from `start` on is one of its points: the largest double marks a time or position
+/// the record does not hold.
+bool isPoint(const kelData::PlatformUpdate& record, double start)
+{
+  return record.time() >= start && record.time() != DBL_MAX && record.x() != DBL_MAX && record.y() != DBL_MAX &&
+         record.z() != DBL_MAX;
+}
+
 std::string undefinedFrame(const std::string& call)
 {
   return call + "(): the asked coordinate system is not defined about the reference origin (NED, NWU and ENU are "
@@ -131,9 +139,7 @@ int DoVeriImpl::getDataPoints(unsigned long platformId, double start, double end
   {
     if (record->time() > end)
       break;
-    // The largest double marks a time or position the record does not hold.
-    if (record->time() < start || record->time() == DBL_MAX || record->x() == DBL_MAX || record->y() == DBL_MAX ||
-        record->z() == DBL_MAX)
+    if (!isPoint(*record, start))
       continue;
     DOVeri::PIPlatformPoint point;
     if (pointConverter_->transformPlatformUpdate(referenceYear, *record, point) != 0)
@@ -426,6 +432,35 @@ int DoVeriImpl::getCalculatedOrientationTimes(unsigned long platformId, double s
 {
   return getMarkedTimes_("getCalculatedOrientationTimes", platformId, start, end, times,
                          &kelData::PlatformUpdate::orientationcalculated);
+}
+
+int DoVeriImpl::getWorkedOutMarks(unsigned long platformId, double start, double end,
+                                  std::vector<std::pair<double, int>>* marks)
+{
+  if (!marks)
+  {
+    errorMsg_("getWorkedOutMarks(): marks is NULL.\n");
+    return 1;
+  }
+  if (store_.objectTypeOf(platformId) != kelData::PLATFORM)
+  {
+    errorMsg_("getWorkedOutMarks(): object is not a platform.\n");
+    return 1;
+  }
+  // The points getDataPoints reads, one by one.
+  const kelData::DataStore::PlatformUpdateSlice* slice = store_.platformUpdateSlice(platformId);
+  if (slice->firstTime() == STATIC_TIME)
+    start = end = STATIC_TIME;
+  auto it = slice->lower_bound(start);
+  while (const kelData::PlatformUpdate* record = it.next())
+  {
+    if (record->time() > end)
+      break;
+    if (isPoint(*record, start))
+      marks->emplace_back(record->time(), (record->velocitycalculated() ? DOVeri::WORKED_OUT_VELOCITY : 0) |
+                                            (record->orientationcalculated() ? DOVeri::WORKED_OUT_ORIENTATION : 0));
+  }
+  return 0;
 }
 
 int DoVeriImpl::getMarkedTimes_(const char* call, unsigned long platformId, double start, double end,

@@ -918,6 +918,7 @@ void* Demarshall::dataGetDataRange(PluginClientData*, void* record)
     {2, 2, 2, 0, "ProjectorData"},
     {2, 2, 2, 0, "CalculatedVelocityTimes"},
     {2, 2, 2, 0, "CalculatedOrientationTimes"},
+    {2, 2, 2, 0, "WorkedOutMarks"},
   };
   auto& r = catchAll_(record, "dataGetDataRange");
   const uint32_t selector = checkSelector_(r, "dataGetDataRange", checks);
@@ -965,8 +966,11 @@ void* Demarshall::dataGetDataRange(PluginClientData*, void* record)
   case 10:
     result = api_->getCalculatedVelocityTimes(id, begin, end, &at_<std::vector<double>>(out, name));
     break;
-  default:
+  case 11:
     result = api_->getCalculatedOrientationTimes(id, begin, end, &at_<std::vector<double>>(out, name));
+    break;
+  default:
+    result = api_->getWorkedOutMarks(id, begin, end, &at_<std::vector<std::pair<double, int>>>(out, name));
     break;
   }
   return nullptr;

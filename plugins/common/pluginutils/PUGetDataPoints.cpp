@@ -16,6 +16,7 @@
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginapi/PIORVANEPreferences.h"
+#include "plugins/common/pluginutils/PUWorkedOutMarks.h"
 #include "utils/datatables/PerDataTableRowFunctor.h"
 
 using DOVeri::UniqueID_t;
@@ -603,26 +604,23 @@ private:
   }
 };
 
-/// The times of the platform's stored points whose velocities and whose orientations the host worked out from the
-/// positions, from the stored point before the window's start to the one after its end.
+/// What the host worked out from the positions at the platform's stored points, velocities and orientations, from the
+/// stored point before the window's start to the one after its end.
 class WorkedOut
 {
 public:
   WorkedOut(UniqueID_t id, double start, double end)
+    : before_(storedTime(id, start, DOVeri::PI_RETRIEVE_PREVIOUS)), after_(storedTime(id, end, DOVeri::PI_RETRIEVE_NEXT)),
+      marks_(id, before_, after_)
   {
-    DOVeri::PIPlatformPoint before;
-    DOVeri::PIPlatformPoint after;
-    const DOVeri::PICoordReferenceFrame frame(DOVeri::PI_COORDSYS_ECEF);
-    before_ = DOVeri::getDataPoint(id, start, &before, DOVeri::PI_RETRIEVE_PREVIOUS, frame) == 0 ? before.time : start;
-    after_ = DOVeri::getDataPoint(id, end, &after, DOVeri::PI_RETRIEVE_NEXT, frame) == 0 ? after.time : end;
-    DOVeri::getCalculatedVelocityTimes(id, before_, after_, &velocities_);
-    DOVeri::getCalculatedOrientationTimes(id, before_, after_, &orientations_);
   }
 
   /// Leaves out the velocity and the orientation of each of the window's points that the host worked out: that of a
-  /// stored point marked so, and that of a point the cut added between two such stored points. `edges` names the
-  /// added ones. An orientation goes only with the velocity: a file holds a velocity only after angles, and a point
-  /// with a velocity keeps the angles the host draws it with.
+  /// stored point marked so, each of those of one time by its own mark, and that of a point the cut added between two
+  /// such stored points, the last of its time before it and the first after it. `edges` names the added ones. A
+  /// stored point dated at a window's edge a hair beside its own time keeps its mark. An orientation goes only with
+  /// the velocity: a file holds a velocity only after angles, and a point with a velocity keeps the angles the host
+  /// draws it with.
   void leaveOut(std::vector<DOVeri::PIPlatformPoint>& points, const CutEdges& edges) const
   {
     const size_t last = points.size() - 1;
@@ -630,16 +628,19 @@ public:
     // The stored points around an added one: the window's first and last points are the only ones a cut adds.
     const auto storedBefore = [&](size_t k) { return k == 0 || added(k - 1) ? before_ : points[k - 1].time; };
     const auto storedAfter = [&](size_t k) { return k == last || added(k + 1) ? after_ : points[k + 1].time; };
-    const auto workedOut = [&](size_t k, const std::vector<double>& times) {
-      return added(k) ? markedAt(times, storedBefore(k)) && markedAt(times, storedAfter(k))
-                      : markedAt(times, points[k].time);
+    const std::vector<int> stored = marks_.of(points, PUGetDataPoints::SAME_TIME);
+    const auto workedOut = [&](size_t k, int value) {
+      if (!added(k))
+        return (stored[k] & value) != 0;
+      return (marks_.at(storedBefore(k), PUWorkedOutMarks::LAST, PUGetDataPoints::SAME_TIME) & value) != 0 &&
+             (marks_.at(storedAfter(k), 0, PUGetDataPoints::SAME_TIME) & value) != 0;
     };
     for (size_t k = 0; k <= last; ++k)
     {
-      if (!workedOut(k, velocities_))
+      if (!workedOut(k, DOVeri::WORKED_OUT_VELOCITY))
         continue;
       points[k].velocity = DOVeri::PI_INVALID_POINT;
-      if (workedOut(k, orientations_))
+      if (workedOut(k, DOVeri::WORKED_OUT_ORIENTATION))
         points[k].orientation = DOVeri::PI_INVALID_POINT;
     }
   }
@@ -651,17 +652,17 @@ public:
   }
 
 private:
-  /// Whether a time is marked: a stored point dated at a window's edge a hair beside its own time keeps its mark.
-  static bool markedAt(const std::vector<double>& times, double time)
+  /// The time of the platform's stored point found from the time by the method; the time itself where none is.
+  static double storedTime(UniqueID_t id, double time, DOVeri::DOVeriRetrievalMethod_t method)
   {
-    const auto near = std::lower_bound(times.begin(), times.end(), time - PUGetDataPoints::SAME_TIME);
-    return near != times.end() && *near - time < PUGetDataPoints::SAME_TIME;
+    DOVeri::PIPlatformPoint stored;
+    return DOVeri::getDataPoint(id, time, &stored, method, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)) == 0
+      ? stored.time : time;
   }
 
-  double before_;
-  double after_;
-  std::vector<double> velocities_;
-  std::vector<double> orientations_;
+  const double before_;
+  const double after_;
+  const PUWorkedOutMarks marks_;
 };
 
 }

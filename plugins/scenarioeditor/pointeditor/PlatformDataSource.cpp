@@ -179,9 +179,10 @@ void PlatformDataSource::setUniqueId(uint64_t id, bool load)
     // Every commit replaces all of the platform's points, so the whole time line is read, before 0 included.
     std::vector<DOVeri::PIPlatformPoint> points;
     DOVeri::getDataPoints(id, -DBL_MAX, DBL_MAX, &points, llaFrame());
-    const WorkedOutMarks marks(id);
-    for (const DOVeri::PIPlatformPoint& loaded : points)
-      kept_.emplace_back(loaded, marks.velocity(loaded.time), marks.orientation(loaded.time));
+    const std::vector<int> marks = WorkedOutMarks(id).of(points);
+    for (size_t k = 0; k < points.size(); ++k)
+      kept_.emplace_back(points[k], (marks[k] & DOVeri::WORKED_OUT_VELOCITY) != 0,
+        (marks[k] & DOVeri::WORKED_OUT_ORIENTATION) != 0);
     entries_.assign(kept_.begin(), kept_.end());
   }
   if (load)

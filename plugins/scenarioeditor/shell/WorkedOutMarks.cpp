@@ -1,37 +1,29 @@
 #include "plugins/scenarioeditor/shell/WorkedOutMarks.h"
 
-#include <algorithm>
 #include <cfloat>
-#include "pluginapi/DOVeriTimeSeries.h"
 
 namespace QtSep
 {
 
-WorkedOutMarks::WorkedOutMarks(uint64_t platformId)
+WorkedOutMarks::WorkedOutMarks(uint64_t platformId) : marks_(platformId, -DBL_MAX, DBL_MAX)
 {
-  DOVeri::getCalculatedVelocityTimes(platformId, -DBL_MAX, DBL_MAX, &velocities_);
-  DOVeri::getCalculatedOrientationTimes(platformId, -DBL_MAX, DBL_MAX, &orientations_);
 }
 
-bool WorkedOutMarks::velocity(double time) const
+std::vector<int> WorkedOutMarks::of(const std::vector<DOVeri::PIPlatformPoint>& points) const
 {
-  return std::binary_search(velocities_.begin(), velocities_.end(), time);
-}
-
-bool WorkedOutMarks::orientation(double time) const
-{
-  return std::binary_search(orientations_.begin(), orientations_.end(), time);
+  return marks_.of(points);
 }
 
 void WorkedOutMarks::leaveToHost(std::vector<DOVeri::PIPlatformPoint>& points, bool velocities,
   bool orientations) const
 {
-  for (DOVeri::PIPlatformPoint& point : points)
+  const std::vector<int> marks = of(points);
+  for (size_t k = 0; k < points.size(); ++k)
   {
-    if (velocities && velocity(point.time))
-      point.velocity = DOVeri::PI_INVALID_POINT;
-    if (orientations && orientation(point.time))
-      point.orientation = DOVeri::PI_INVALID_POINT;
+    if (velocities && (marks[k] & DOVeri::WORKED_OUT_VELOCITY) != 0)
+      points[k].velocity = DOVeri::PI_INVALID_POINT;
+    if (orientations && (marks[k] & DOVeri::WORKED_OUT_ORIENTATION) != 0)
+      points[k].orientation = DOVeri::PI_INVALID_POINT;
   }
 }
 

@@ -3,31 +3,32 @@
 #include <cstdint>
 #include <vector>
 #include "pluginapi/PIPlatformPoint.h"
+#include "plugins/common/pluginutils/PUWorkedOutMarks.h"
 
 namespace QtSep
 {
 
 /**
- * The times at which the host worked a platform's velocities and orientations out from its positions, as its
- * points came without them (orientations while Generate Orientation was on), read when made. A point written back
- * with such a value unset has it worked out again from the positions written, and marked so; written as read, it
- * would count as given, and be drawn blended over the fixes rather than along each leg.
+ * What the host worked out from a platform's positions at each of its points, velocities and orientations (these
+ * while Generate Orientation was on), as the points came without them, read when made; each of the points of one
+ * time has its own (PUWorkedOutMarks). A point written back with such a value unset has it worked out again from the
+ * positions written, and marked so; written as read, it would count as given, and be drawn blended over the fixes
+ * rather than along each leg.
  */
 class WorkedOutMarks
 {
 public:
   explicit WorkedOutMarks(uint64_t platformId);
 
-  bool velocity(double time) const;
-  bool orientation(double time) const;
-  /// Unsets in each point what the host worked out at its time: the velocity where `velocities`, the
-  /// orientation where `orientations`.
+  /// The marks of the points (DOVeri::WorkedOut), the platform's read in their order or a run of them.
+  std::vector<int> of(const std::vector<DOVeri::PIPlatformPoint>& points) const;
+  /// Unsets in each point what the host worked out at it: the velocity where `velocities`, the orientation where
+  /// `orientations`.
   void leaveToHost(std::vector<DOVeri::PIPlatformPoint>& points, bool velocities = true,
     bool orientations = true) const;
 
 private:
-  std::vector<double> velocities_;
-  std::vector<double> orientations_;
+  PUWorkedOutMarks marks_;
 };
 
 }

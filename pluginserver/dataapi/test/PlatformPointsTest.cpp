@@ -473,6 +473,55 @@ TEST_F(PlatformPointsTest, TheTimesOfWorkedOutVelocitiesAndOrientationsFollowEac
   }
 }
 
+// Each of the points of one time has its own marks of what the host worked out at it, in the order the points are
+// read: a point given a velocity and an orientation beside one given neither, in either order.
+TEST_F(PlatformPointsTest, EachPointHasItsOwnMarksOfWhatTheHostWorkedOut)
+{
+  Settings settings;
+  api.setSettings(&settings);
+  const PIPoint given(0.0, 0.1, 0.0);
+  const auto at = [&](double time, double east, bool withValues) {
+    const DOVeri::PIPlatformPoint point(time, PIPoint(6378137.0, east, 0), withValues ? given : PI_INVALID_POINT,
+                                        withValues ? given : PI_INVALID_POINT, PI_INVALID_POINT,
+                                        DOVeri::PI_COORDSYS_ECEF);
+    ASSERT_EQ(0, api.addDataPoint(id, &point));
+  };
+  const int both = DOVeri::WORKED_OUT_VELOCITY | DOVeri::WORKED_OUT_ORIENTATION;
+  at(1.0, 0.0, false);
+  at(3.0, 20.0, true);
+  at(3.0, 20.0, false);
+  at(6.0, 40.0, false);
+  at(6.0, 40.0, true);
+  settings.generate = false;
+  at(8.0, 60.0, false);
+  std::vector<std::pair<double, int>> marks{{-5.0, 7}};
+  EXPECT_EQ(0, api.getWorkedOutMarks(id, 2.0, DBL_MAX, &marks));
+  EXPECT_EQ((std::vector<std::pair<double, int>>{
+              {-5.0, 7}, {3.0, 0}, {3.0, both}, {6.0, both}, {6.0, 0}, {8.0, DOVeri::WORKED_OUT_VELOCITY}}),
+            marks);
+  // The times tell those of each time's last point.
+  std::vector<double> times;
+  EXPECT_EQ(0, api.getCalculatedOrientationTimes(id, -DBL_MAX, DBL_MAX, &times));
+  EXPECT_EQ((std::vector<double>{1.0, 3.0}), times);
+
+  server.clear();
+  EXPECT_EQ(1, api.getWorkedOutMarks(id, -DBL_MAX, DBL_MAX, nullptr));
+  EXPECT_EQ(1, api.getWorkedOutMarks(id + 100, -DBL_MAX, DBL_MAX, &marks));
+  EXPECT_EQ((std::vector<std::string>{"getWorkedOutMarks(): marks is NULL.\n",
+                                      "getWorkedOutMarks(): object is not a platform.\n"}),
+            server.texts("error"));
+
+  // A static platform's one point, whatever the span.
+  const DOVeri::PIPlatformHeader header("fixed");
+  const DOVeri::PIPlatformPoint none;
+  const uint64_t fixed = api.createPlatform(&header, &none);
+  const DOVeri::PIPlatformPoint point = lla(-1.0, PIPoint(LAT, LON, ALT));
+  ASSERT_EQ(0, api.addDataPoint(fixed, &point));
+  std::vector<std::pair<double, int>> held;
+  EXPECT_EQ(0, api.getWorkedOutMarks(fixed, 5.0, 10.0, &held));
+  EXPECT_EQ((std::vector<std::pair<double, int>>{{-1.0, DOVeri::WORKED_OUT_VELOCITY}}), held);
+}
+
 TEST_F(PlatformPointsTest, TheTimesOfWorkedOutVelocitiesGoWithThePointsTheDataLimitDrops)
 {
   {

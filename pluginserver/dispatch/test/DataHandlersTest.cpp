@@ -252,6 +252,8 @@ TEST_F(DataHandlersTest, CatchAllCallsCheckTheirCountsAndSelectors)
   range.ints = {11, 0};
   expectFailure(273, &range, "dataGetDataRange.CalculatedOrientationTimes");
   range.ints = {12, 0};
+  expectFailure(273, &range, "dataGetDataRange.WorkedOutMarks");
+  range.ints = {13, 0};
   expectFailure(273, &range, "dataGetDataRange");
   std::vector<double> times;
   range.pointers = {&id, &times};
@@ -264,6 +266,13 @@ TEST_F(DataHandlersTest, CatchAllCallsCheckTheirCountsAndSelectors)
     EXPECT_EQ((std::vector<RecordedOperation>{{operation, {"21", "0", "1", address(&times)}}}), operations());
     EXPECT_EQ(3, range.ints[1]) << operation;
   }
+  std::vector<std::pair<double, int>> marks;
+  range.pointers = {&id, &marks};
+  range.ints = {12, 0};
+  api.log.answer<int>("getWorkedOutMarks", 4);
+  execute(273, &range);
+  EXPECT_EQ((std::vector<RecordedOperation>{{"getWorkedOutMarks", {"21", "0", "1", address(&marks)}}}), operations());
+  EXPECT_EQ(4, range.ints[1]);
 
   PI_DATA_CATCHALL interpolation;
   interpolation.ints = {0};

@@ -113,7 +113,8 @@ protected:
 // and the point with a velocity the angles the host worked out for it, which a file writes with the velocity. A window
 // whose points all lie at one time has no leg to work them out from, and keeps those the host shows. A stored point
 // dated at an edge a hair beside it leaves them out as where it is stored; two stored at one time a hair inside an edge
-// both stand at the edge, and leave no leg of a hair.
+// both stand at the edge, and leave no leg of a hair. Of two points at one time, one given a velocity and an
+// orientation and one given neither, in either order, each keeps or leaves out its own.
 TEST_F(PUGetDataPointsTest, AWindowLeavesOutTheVelocitiesAndOrientationsTheHostWorkedOutWhereItHasALeg)
 {
   static kelTest::DataSettings freshHome(true);
@@ -157,6 +158,31 @@ TEST_F(PUGetDataPointsTest, AWindowLeavesOutTheVelocitiesAndOrientationsTheHostW
         << c.start << " " << c.end << " at " << points[k].time;
       EXPECT_EQ(c.orientations[k], DOVeri::isDefined(points[k].orientation))
         << c.start << " " << c.end << " at " << points[k].time;
+    }
+  }
+  for (const bool givenFirst : {true, false})
+  {
+    const UniqueID_t pair = platformAt({0.0});
+    for (const bool given : {givenFirst, !givenFirst})
+    {
+      DOVeri::PIPlatformPoint point = platformPoint(10.0);
+      if (given)
+      {
+        point.velocity = DOVeri::PIPoint(0.0, 0.0, 10.0);
+        point.orientation = DOVeri::PIPoint(0.3, 0.2, 0.0);
+      }
+      ASSERT_EQ(0, DOVeri::addDataPoint(pair, &point));
+    }
+    const DOVeri::PIPlatformPoint last = platformPoint(20.0);
+    ASSERT_EQ(0, DOVeri::addDataPoint(pair, &last));
+    std::vector<DOVeri::PIPlatformPoint> points;
+    ASSERT_EQ(0, PUGetDataPoints::platform(pair, 0.0, 20.0, points, LLA));
+    ASSERT_EQ((std::vector<double>{0.0, 10.0, 10.0, 20.0}), timesOf(points));
+    for (const size_t k : {size_t{1}, size_t{2}})
+    {
+      const bool given = (k == 1) == givenFirst;
+      EXPECT_EQ(given, DOVeri::isDefined(points[k].velocity)) << "given first " << givenFirst << ", point " << k;
+      EXPECT_EQ(given, DOVeri::isDefined(points[k].orientation)) << "given first " << givenFirst << ", point " << k;
     }
   }
 }

@@ -518,6 +518,31 @@ TEST_F(PlatformDataSourceTest, AVelocityTheFileGaveOrTheUserTypedIsWrittenAsItSt
   std::vector<double> calculated;
   DOVeri::getCalculatedVelocityTimes(boat, -DBL_MAX, DBL_MAX, &calculated);
   EXPECT_EQ((std::vector<double>{0.0, 60.0}), calculated);
+
+  // Of two points at one time, one given a velocity and a heading and one given neither, in either order, each keeps
+  // its own when another point moves: the given values stay, the others are worked out again.
+  for (const bool givenFirst : {true, false})
+  {
+    const std::string name = givenFirst ? "the given point first" : "the given point last";
+    DOVeri::PIPlatformPoint given = positionOnly(track[1]);
+    given.velocity = DOVeri::PIPoint(0.0, 7.0, 0.0);
+    given.orientation = DOVeri::PIPoint(30.0 * DEG, 0.0, 0.0);
+    const uint64_t pair = DOVeri::createPlatform(&header, &first);
+    const std::vector<DOVeri::PIPlatformPoint> points{givenFirst ? given : positionOnly(track[1]),
+      givenFirst ? positionOnly(track[1]) : given, positionOnly(track[2])};
+    ASSERT_EQ(0, DOVeri::addDataPoints(pair, &points));
+    source->setUniqueId(pair, true);
+    EXPECT_EQ(0, source->setData(3, Column::POSITION_1, QVariant(43.2 * DEG)));
+    source->commitChanges(true);
+    const int givenRow = givenFirst ? 1 : 2;
+    EXPECT_NEAR(7.0, raw(givenRow, Column::VELOCITY_2), 1e-5) << name;
+    EXPECT_NEAR(30.0, raw(givenRow, Column::ORIENTATION_1) / DEG, 1e-5) << name;
+    std::vector<std::pair<double, int>> marks;
+    DOVeri::getWorkedOutMarks(pair, 60.0, 60.0, &marks);
+    const int both = DOVeri::WORKED_OUT_VELOCITY | DOVeri::WORKED_OUT_ORIENTATION;
+    EXPECT_EQ((std::vector<std::pair<double, int>>{{60.0, givenFirst ? 0 : both}, {60.0, givenFirst ? both : 0}}), marks)
+      << name;
+  }
 }
 
 namespace

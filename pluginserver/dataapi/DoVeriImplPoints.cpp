@@ -12,6 +12,7 @@
 #include "pluginapi/DOVeriValueChecks.h"
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/time/Angle.h"
+#include "kelData/DataStoreHelpers.h"
 #include "pluginapi/LiveLoggingInterface.h"
 #include "pluginserver/dataapi/DataApiValues.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
@@ -99,11 +100,7 @@ bool stands(const kelData::PlatformUpdate& a, const kelData::PlatformUpdate& b)
   return std::fabs(a.x() - b.x()) < STILL && std::fabs(a.y() - b.y()) < STILL && std::fabs(a.z() - b.z()) < STILL;
 }
 
-/// Whether the update came with a velocity of zero: the platform says that it stands, wherever its fix lies.
-bool restsByItsVelocity(const kelData::PlatformUpdate& update)
-{
-  return !update.velocitycalculated() && update.vx() == 0.0f && update.vy() == 0.0f && update.vz() == 0.0f;
-}
+using kelData::DataStoreHelpers;
 
 /// How a platform comes to an update from the update before it.
 enum class Arrival
@@ -117,14 +114,15 @@ Arrival arrival(const kelData::PlatformUpdate& update, const kelData::PlatformUp
 {
   if (stands(update, previous))
     return Arrival::STANDS;
-  return restsByItsVelocity(update) ? Arrival::RESTS : Arrival::MOVES;
+  return DataStoreHelpers::restsByItsVelocity(update) ? Arrival::RESTS : Arrival::MOVES;
 }
 
 /// Whether the update waits for a heading from the platform's first move: its orientation is worked out, and no
 /// velocity of its own heads it.
 bool waitsForAHeading(const kelData::PlatformUpdate& update)
 {
-  return update.orientationcalculated() && (update.velocitycalculated() || restsByItsVelocity(update));
+  return update.orientationcalculated() &&
+         (update.velocitycalculated() || DataStoreHelpers::restsByItsVelocity(update));
 }
 
 /**

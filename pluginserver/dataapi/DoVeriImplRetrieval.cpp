@@ -17,12 +17,29 @@ namespace
 {
 
 /// The message of a platform point retrieval asked for a frame in which the converter cannot express the points.
-/// Whether a platform's record read from `start` on is one of its points: the largest double marks a time or position
-/// the record does not hold.
-bool isPoint(const kelData::PlatformUpdate& record, double start)
+/// The span of the platform's points that a read over [start, end] takes: a static platform's one point whatever
+/// the span.
+std::pair<double, double> pointSpan(const kelData::DataStore::PlatformUpdateSlice& slice, double start, double end)
 {
-  return record.time() >= start && record.time() != DBL_MAX && record.x() != DBL_MAX && record.y() != DBL_MAX &&
-         record.z() != DBL_MAX;
+  return slice.firstTime() == STATIC_TIME ? std::pair{STATIC_TIME, STATIC_TIME} : std::pair{start, end};
+}
+
+/// Hands each of the platform's points within the span to `each`, in time order, until it answers false; a record
+/// that holds the largest double as its time or a coordinate holds none of them and is passed over.
+template <class Each>
+void forEachPoint(const kelData::DataStore::PlatformUpdateSlice& slice, std::pair<double, double> span, Each each)
+{
+  auto it = slice.lower_bound(span.first);
+  while (const kelData::PlatformUpdate* record = it.next())
+  {
+    if (record->time() > span.second)
+      break;
+    if (record->time() < span.first || record->time() == DBL_MAX || record->x() == DBL_MAX ||
+        record->y() == DBL_MAX || record->z() == DBL_MAX)
+      continue;
+    if (!each(*record))
+      return;
+  }
 }
 
 std::string undefinedFrame(const std::string& call)
@@ -123,34 +140,29 @@ int DoVeriImpl::getDataPoints(unsigned long platformId, double start, double end
     errorMsg_("getDataPoints(): cannot access NULL data store or object is not a platform.\n");
     return 1;
   }
-  const kelData::DataStore::PlatformUpdateSlice* slice = store_.platformUpdateSlice(platformId);
-  if (slice->firstTime() == STATIC_TIME)
-    start = end = STATIC_TIME;
+  const kelData::DataStore::PlatformUpdateSlice& slice = *store_.platformUpdateSlice(platformId);
+  const std::pair<double, double> span = pointSpan(slice, start, end);
   pointConverter_->initialize(readFrame_(platformId, wanted, false));
   const int referenceYear = store_.referenceYear();
   // Room for the points at once (growing at least twofold for callers that append in a loop): a long track
   // read point by point would copy the points at every growth.
   const size_t given = points->size();
-  const size_t needed = given + slice->numItemsBetween(start, end);
+  const size_t needed = given + slice.numItemsBetween(span.first, span.second);
   if (needed > points->capacity())
     points->reserve(std::max(needed, 2 * points->capacity()));
-  auto it = slice->lower_bound(start);
-  while (const kelData::PlatformUpdate* record = it.next())
-  {
-    if (record->time() > end)
-      break;
-    if (!isPoint(*record, start))
-      continue;
+  bool converted = true;
+  forEachPoint(slice, span, [&](const kelData::PlatformUpdate& record) {
     DOVeri::PIPlatformPoint point;
-    if (pointConverter_->transformPlatformUpdate(referenceYear, *record, point) != 0)
-    {
-      points->resize(given);
-      errorMsg_(undefinedFrame("getDataPoints"));
-      return 1;
-    }
-    points->push_back(point);
-  }
-  return 0;
+    converted = pointConverter_->transformPlatformUpdate(referenceYear, record, point) == 0;
+    if (converted)
+      points->push_back(point);
+    return converted;
+  });
+  if (converted)
+    return 0;
+  points->resize(given);
+  errorMsg_(undefinedFrame("getDataPoints"));
+  return 1;
 }
 
 int DoVeriImpl::getDataPoints(unsigned long beamId, double start, double end, std::vector<DOVeri::PIBeamPoint>* points)
@@ -448,18 +460,12 @@ int DoVeriImpl::getWorkedOutMarks(unsigned long platformId, double start, double
     return 1;
   }
   // The points getDataPoints reads, one by one.
-  const kelData::DataStore::PlatformUpdateSlice* slice = store_.platformUpdateSlice(platformId);
-  if (slice->firstTime() == STATIC_TIME)
-    start = end = STATIC_TIME;
-  auto it = slice->lower_bound(start);
-  while (const kelData::PlatformUpdate* record = it.next())
-  {
-    if (record->time() > end)
-      break;
-    if (isPoint(*record, start))
-      marks->emplace_back(record->time(), (record->velocitycalculated() ? DOVeri::WORKED_OUT_VELOCITY : 0) |
-                                            (record->orientationcalculated() ? DOVeri::WORKED_OUT_ORIENTATION : 0));
-  }
+  const kelData::DataStore::PlatformUpdateSlice& slice = *store_.platformUpdateSlice(platformId);
+  forEachPoint(slice, pointSpan(slice, start, end), [marks](const kelData::PlatformUpdate& record) {
+    marks->emplace_back(record.time(), (record.velocitycalculated() ? DOVeri::WORKED_OUT_VELOCITY : 0) |
+                                         (record.orientationcalculated() ? DOVeri::WORKED_OUT_ORIENTATION : 0));
+    return true;
+  });
   return 0;
 }
 

@@ -12,6 +12,7 @@ namespace kelData {
 
 class DataStore;
 class DataTable;
+class PlatformUpdate;
 
 /// Small read-outs and conversions over a data store that many callers share.
 ///
@@ -65,6 +66,9 @@ public:
   /// table or the column cannot be added. A column found keeps its own type.
   static int getOrCreateColumn(DataTable* table, const std::string& columnName, VariableType variableType,
     int unitType, DataStore* store, ColumnId* columnId);
+  /// Whether the platform update came with a velocity of zero, not one worked out from the positions: the platform
+  /// says that it stands there, wherever its position lies.
+  static bool restsByItsVelocity(const PlatformUpdate& update);
 };
 
 }

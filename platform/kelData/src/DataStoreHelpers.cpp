@@ -239,4 +239,9 @@ int DataStoreHelpers::getOrCreateColumn(DataTable* table, const std::string& col
   return 0;
 }
 
+bool DataStoreHelpers::restsByItsVelocity(const PlatformUpdate& update)
+{
+  return !update.velocitycalculated() && update.vx() == 0.0f && update.vy() == 0.0f && update.vz() == 0.0f;
+}
+
 }

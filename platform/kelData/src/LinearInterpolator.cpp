@@ -12,6 +12,7 @@
 #include "core/geodesy/SurfacePath.h"
 #include "core/geodesy/VectorMath.h"
 #include "core/time/Angle.h"
+#include "kelData/DataStoreHelpers.h"
 
 namespace kelData {
 
@@ -220,12 +221,6 @@ bool velocitiesOfTheLeg(const PlatformUpdate& prev, const PlatformUpdate& next, 
   return prev.velocitycalculated() && next.velocitycalculated() && span > 0.0 && hasPosition(prev) && hasPosition(next);
 }
 
-/// Whether the update was given a velocity of zero.
-bool restsByItsVelocity(const PlatformUpdate& update)
-{
-  return !update.velocitycalculated() && update.vx() == 0.0f && update.vy() == 0.0f && update.vz() == 0.0f;
-}
-
 /// Whether the two updates' velocities agree with their displacement over the span as those of a smooth motion
 /// do (kelCore::SmoothMotion).
 bool velocitiesAgree(const PlatformUpdate& prev, const PlatformUpdate& next, double span)
@@ -256,9 +251,9 @@ PlatformPair::PlatformPair(const PlatformUpdate& before, const PlatformUpdate& a
   // own heading where it starts.
   const bool moves = kelCore::v3Length(nextPosition - prevPosition) > kelCore::SmoothMotion::POSITION_RESOLUTION;
   legOrientation = pathVelocity && after.orientationcalculated();
-  orientationAlongPath = legOrientation && moves && !restsByItsVelocity(after);
-  const bool fromTheLegsOwn = pathVelocity && moves && before.orientationcalculated() && !restsByItsVelocity(before) &&
-    !after.orientationcalculated();
+  orientationAlongPath = legOrientation && moves && !DataStoreHelpers::restsByItsVelocity(after);
+  const bool fromTheLegsOwn = pathVelocity && moves && before.orientationcalculated() &&
+    !DataStoreHelpers::restsByItsVelocity(before) && !after.orientationcalculated();
   kelCore::Vec3 prevLla;
   kelCore::Vec3 nextLla;
   const bool geodetic = geodeticPosition(prevPosition, &prevLla) && geodeticPosition(nextPosition, &nextLla);

@@ -610,7 +610,8 @@ class WorkedOut
 {
 public:
   WorkedOut(UniqueID_t id, double start, double end)
-    : before_(storedTime(id, start, DOVeri::PI_RETRIEVE_PREVIOUS)), after_(storedTime(id, end, DOVeri::PI_RETRIEVE_NEXT)),
+    : before_(storedTime(id, start, DOVeri::PI_RETRIEVE_PREVIOUS)),
+      after_(storedTime(id, end, DOVeri::PI_RETRIEVE_NEXT)),
       marks_(id, before_, after_)
   {
   }

@@ -110,6 +110,22 @@ protected:
     return &update(before);
   }
 
+  /// A new platform of the name with the points, added one by one or in one batch.
+  uint64_t platformOf(const char* name, const std::vector<DOVeri::PIPlatformPoint>& points, bool oneByOne)
+  {
+    const DOVeri::PIPlatformHeader header(name);
+    const DOVeri::PIPlatformPoint none;
+    const uint64_t track = api.createPlatform(&header, &none);
+    if (!oneByOne)
+    {
+      EXPECT_EQ(0, api.addDataPoints(track, &points)) << name;
+      return track;
+    }
+    for (size_t k = 0; k < points.size(); ++k)
+      EXPECT_EQ(0, api.addDataPoint(track, &points[k])) << name << ", point " << k;
+    return track;
+  }
+
   uint64_t id = 0;
 };
 
@@ -842,16 +858,7 @@ TEST_F(PlatformPointsTest, TheFirstPointWithoutAVelocityTakesItsFirstLegs)
   };
   for (const auto& c : cases)
   {
-    const DOVeri::PIPlatformHeader header(c.name);
-    const DOVeri::PIPlatformPoint none;
-    const uint64_t track = api.createPlatform(&header, &none);
-    if (c.oneByOne)
-    {
-      for (const DOVeri::PIPlatformPoint& point : c.points)
-        ASSERT_EQ(0, api.addDataPoint(track, &point)) << c.name;
-    }
-    else
-      ASSERT_EQ(0, api.addDataPoints(track, &c.points)) << c.name;
+    const uint64_t track = platformOf(c.name, c.points, c.oneByOne);
     auto it = store.platformUpdateSlice(track)->lower_bound(-1e30);
     EXPECT_FLOAT_EQ(c.firstSpeed, it.next()->vy()) << c.name;
     EXPECT_FLOAT_EQ(c.secondSpeed, it.next()->vy()) << c.name;
@@ -934,16 +941,7 @@ TEST_F(PlatformPointsTest, ATrackThatBeginsAtRestHeadsFromItsFirstPointOnAsItFir
   for (const auto& c : cases)
   {
     settings.generate = c.generate;
-    const DOVeri::PIPlatformHeader header(c.name);
-    const DOVeri::PIPlatformPoint none;
-    const uint64_t track = api.createPlatform(&header, &none);
-    if (c.oneByOne)
-    {
-      for (const DOVeri::PIPlatformPoint& point : c.points)
-        ASSERT_EQ(0, api.addDataPoint(track, &point)) << c.name;
-    }
-    else
-      ASSERT_EQ(0, api.addDataPoints(track, &c.points)) << c.name;
+    const uint64_t track = platformOf(c.name, c.points, c.oneByOne);
     std::vector<DOVeri::PIPlatformPoint> held;
     ASSERT_EQ(0, api.getDataPoints(track, -DBL_MAX, DBL_MAX, &held, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA)));
     ASSERT_EQ(c.yaws.size(), held.size()) << c.name;
@@ -951,8 +949,10 @@ TEST_F(PlatformPointsTest, ATrackThatBeginsAtRestHeadsFromItsFirstPointOnAsItFir
     {
       EXPECT_EQ(!std::isnan(c.yaws[k]), DOVeri::isDefined(held[k].orientation)) << c.name << ", point " << k;
       if (!std::isnan(c.yaws[k]) && DOVeri::isDefined(held[k].orientation))
+      {
         EXPECT_NEAR(0.0, kelCore::angleDifferenceDeg(c.yaws[k], held[k].orientation.x * kelCore::RAD2DEG), 0.05)
-        << c.name << ", point " << k;
+          << c.name << ", point " << k;
+      }
     }
   }
 }

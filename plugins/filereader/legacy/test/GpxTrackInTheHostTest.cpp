@@ -421,7 +421,9 @@ TEST_F(GpxTrackInTheHostTest, AFixWithoutACourseAmongFixesWithOneHeadsAsTheHostW
                      DOVeri::PI_RETRIEVE_INTERPOLATE, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA))) << at;
       EXPECT_EQ(!std::isnan(heading), DOVeri::isDefined(level.orientation)) << at;
       if (!std::isnan(heading) && DOVeri::isDefined(level.orientation))
+      {
         EXPECT_NEAR(0.0, std::remainder(heading - degrees(level.orientation.x), 360.0), 1e-2) << at;
+      }
     }
     DOVeri::removeEntity(track);
     api.setSettings(nullptr);

@@ -140,7 +140,7 @@ TEST(MotionStateUDTest, AccelerationIsInterpolatedOnlyWhenBothStatesHaveOne)
   EXPECT_EQ(6.0, result.acceleration()[2]);
 }
 
-TEST(MotionStateUDTest, AnInterpolatedVelocityIsGivenOnlyWhenBothStatesHaveOne)
+TEST(MotionStateUDTest, AnInterpolatedVelocityOrOrientationIsGivenOnlyWhenBothStatesHaveOne)
 {
   const double lla[] = {0.0, 0.0, 0.0};
   MotionStateUD a(0.0, lla, nullptr);
@@ -153,6 +153,14 @@ TEST(MotionStateUDTest, AnInterpolatedVelocityIsGivenOnlyWhenBothStatesHaveOne)
   b.SetSpeed(0.0);
   InterpolateMotionStateUD(&a, &b, 1.0, result);
   EXPECT_TRUE(result.velocityGiven());
+  // An orientation the file gave one of them not, which goes to the host to be worked out, and its copy.
+  EXPECT_TRUE(result.orientationGiven());
+  b.setOrientationGiven(false);
+  InterpolateMotionStateUD(&a, &b, 1.0, result);
+  EXPECT_FALSE(result.orientationGiven());
+  EXPECT_FALSE(MotionStateUD(b).orientationGiven());
+  InterpolateMotionStateUD(&b, &a, 1.0, result);
+  EXPECT_FALSE(result.orientationGiven());
 }
 
 TEST(MotionStateUDTest, AMissingGateWidthOrHeightStaysMissing)

@@ -16,7 +16,7 @@ namespace
 {
 
 /// Prefix of the hover group's keywords.
-const std::string HOVER = PrefRuleFile::HOVER_KEYWORD_PREFIX;
+const std::string HOVER = PrefRuleFile::LABEL_DISPLAY_FIELDS_HOVER_PREFIX;
 
 /// Whether a hidden display value of older files also hides its hover value.
 bool hidesHoverToo(const std::string& displayName)

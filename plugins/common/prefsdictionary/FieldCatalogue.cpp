@@ -253,9 +253,9 @@ void FieldDictionary::registerCatalogue_(kelData::DataStore* dataStore, const Fi
 
   for (const auto& [group, keywordPrefix] :
     {std::pair<const char*, const char*>{"displayFields", PrefRuleFile::LABEL_KEYWORD_PREFIX},
-      {"legendDisplayFields", PrefRuleFile::LEGEND_KEYWORD_PREFIX},
-      {"hoverDisplayFields", PrefRuleFile::HOVER_KEYWORD_PREFIX},
-      {"hookDisplayFields", PrefRuleFile::HOOK_KEYWORD_PREFIX}})
+      {"legendDisplayFields", PrefRuleFile::LABEL_DISPLAY_FIELDS_LEGEND_PREFIX},
+      {"hoverDisplayFields", PrefRuleFile::LABEL_DISPLAY_FIELDS_HOVER_PREFIX},
+      {"hookDisplayFields", PrefRuleFile::LABEL_DISPLAY_FIELDS_HOOK_PREFIX}})
     addDisplaySettingsFields_(group, keywordPrefix, simple, plainRule, boolRule, checkBox, pythonEditor);
 
   add(ALL, "LabelHATCalc", "labelPrefs.applyHeightAboveTerrain", "Apply HAT", flag,

@@ -35,9 +35,9 @@ inline constexpr char LABEL_USE_CODE_KEYWORD[] = "LabelUseCode";
 inline constexpr char LABEL_CODE_KEYWORD[] = "LabelCode";
 /// Keyword prefixes of the label, legend, hover and hook field groups.
 inline constexpr char LABEL_KEYWORD_PREFIX[] = "";
-inline constexpr char LEGEND_KEYWORD_PREFIX[] = "Lgd";
-inline constexpr char HOVER_KEYWORD_PREFIX[] = "Bln";
-inline constexpr char HOOK_KEYWORD_PREFIX[] = "Hk";
+inline constexpr char LABEL_DISPLAY_FIELDS_LEGEND_PREFIX[] = "Lgd";
+inline constexpr char LABEL_DISPLAY_FIELDS_HOVER_PREFIX[] = "Bln";
+inline constexpr char LABEL_DISPLAY_FIELDS_HOOK_PREFIX[] = "Hk";
 
 /// Keyword of the rule that shows only the name in 3-D views.
 inline constexpr char LABEL_SHOWNAMEONLYIN3D_KEYWORD[] = "LabelShowNameOnlyIn3D";

@@ -8,6 +8,7 @@
 #include "plugins/common/prefsdictionary/FieldAdapter.h"
 #include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "plugins/common/prefsdictionary/FieldEditors.h"
+#include "plugins/common/prefsdictionary/PrefRuleFile.h"
 #include "plugins/common/prefsdictionary/VariableToString.h"
 #include "testing/NotifyCapture.h"
 
@@ -102,6 +103,26 @@ TEST_F(FieldDictionaryTest, FindsKeywordsInAnyLetterCaseInRegistrationOrder)
     const std::vector<const Field*> fields = forRule(row.keyword);
     ASSERT_EQ(1u, fields.size()) << row.keyword;
     EXPECT_EQ(row.name, fields[0]->dictionaryName()) << row.keyword;
+  }
+}
+
+// The keywords of the legend, hover and hook groups begin with the rule file's prefix of their group, and the
+// label's own with none.
+TEST_F(FieldDictionaryTest, EachLabelGroupsKeywordsBeginWithTheRuleFilesPrefixOfTheGroup)
+{
+  const struct
+  {
+    const char* prefix;
+    const char* group;
+  } groups[] = {{PrefRuleFile::LABEL_KEYWORD_PREFIX, "displayFields"},
+    {PrefRuleFile::LABEL_DISPLAY_FIELDS_LEGEND_PREFIX, "legendDisplayFields"},
+    {PrefRuleFile::LABEL_DISPLAY_FIELDS_HOVER_PREFIX, "hoverDisplayFields"},
+    {PrefRuleFile::LABEL_DISPLAY_FIELDS_HOOK_PREFIX, "hookDisplayFields"}};
+  for (const auto& row : groups)
+  {
+    const std::vector<const Field*> fields = forRule(std::string(row.prefix) + "Speed");
+    ASSERT_EQ(1u, fields.size()) << row.group;
+    EXPECT_EQ("labelPrefs." + std::string(row.group) + ".speed", fields[0]->dictionaryName());
   }
 }
 

@@ -34,10 +34,9 @@ public:
   /// Performs the task: emits executed.
   virtual void execute();
 
+public slots:
   /// Watches the widget (may be null) instead of the previous one; a destroyed widget is forgotten.
   void setWidget(QWidget* widget);
-
-public slots:
   /// Forgets the widget.
   void clearWidget();
 

@@ -172,3 +172,15 @@ TEST(StartupLayoutTaskTest, ExecuteAnnouncesItselfToTheConnectedSlot)
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(nullptr, task.parent());
 }
+
+// The window can be handed over through the slot, by its name as a connection made at run time names it.
+TEST(StartupLayoutTaskTest, TakesItsWidgetThroughItsSlot)
+{
+  StartupLayoutTask task;
+  QWidget window;
+  window.show();
+  ASSERT_TRUE(QMetaObject::invokeMethod(&task, "setWidget", Q_ARG(QWidget*, &window)));
+  EXPECT_TRUE(task.shouldExecuteOnNextStartup());
+  ASSERT_TRUE(QMetaObject::invokeMethod(&task, "setWidget", Q_ARG(QWidget*, nullptr)));
+  EXPECT_FALSE(task.shouldExecuteOnNextStartup());
+}

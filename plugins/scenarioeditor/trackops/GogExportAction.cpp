@@ -25,7 +25,7 @@ namespace QtSep
 namespace
 {
 
-const char GOG_EXPORT_ENTRY_TEXT[] = "Export to GOG...";
+const char GOG_EXPORT_ENTRY_TEXT[] = QT_TRANSLATE_NOOP("QtSep::GogExportAction", "Export to GOG...");
 const char FILENAME_KEY[] = "GOG Export Filename";
 const char GOG_EXPORT_TYPE_KEY[] = "GOG Export Type";
 const char LINE_STYLE_KEY[] = "GOG Export Line Style";
@@ -93,6 +93,11 @@ GogExportAction::GogExportAction(QWidget* parentWidget) : PlatformAction(parentW
 int GogExportAction::weight() const
 {
   return 235;
+}
+
+QString GogExportAction::actionText_() const
+{
+  return tr(GOG_EXPORT_ENTRY_TEXT);
 }
 
 void GogExportAction::run_(const std::vector<EntityInfo>& platforms)

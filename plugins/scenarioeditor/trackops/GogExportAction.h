@@ -31,6 +31,8 @@ public:
   int weight() const override;
 
 protected:
+  /// The entry's text translated, in the editor's menu only: the host's context menu shows it untranslated.
+  QString actionText_() const override;
   void run_(const std::vector<EntityInfo>& platforms) override;
 
 private:

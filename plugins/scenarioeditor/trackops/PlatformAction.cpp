@@ -19,6 +19,11 @@ std::string PlatformAction::entryText_() const
   return text_;
 }
 
+QString PlatformAction::actionText_() const
+{
+  return QString::fromStdString(entryText_());
+}
+
 void PlatformAction::menuRequested(PIORVANE::WhatWasClicked, const std::vector<EntityInfo>& entities,
   PIORVANE::ContextMenu* menu)
 {
@@ -31,7 +36,7 @@ void PlatformAction::menuRequested(const std::vector<EntityInfo>& entities, std:
 {
   if (!keepPlatforms(entities, platforms_))
     return;
-  action_->setText(QString::fromStdString(entryText_()));
+  action_->setText(actionText_());
   records.push_back(new ActionInfo(action_, weight()));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include <QString>
 #include "plugins/scenarioeditor/shell/Action.h"
 
 class FunctorTwoParams__;
@@ -40,6 +41,9 @@ protected:
   QWidget* parentWidget() const { return parentWidget_; }
   /// The entry's text at the time of the request; the text given by default.
   virtual std::string entryText_() const;
+  /// The text of the editor menu's entry at the time of the request; the entry's text by default, which the host's
+  /// context menu shows as it stands.
+  virtual QString actionText_() const;
   /// The operation on the platforms, never empty.
   virtual void run_(const std::vector<EntityInfo>& platforms) = 0;
 

@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include "kelUtil/GogReader.h"
 #include "pluginapi/DOVeriClock.h"
@@ -104,6 +105,28 @@ protected:
   kelTest::ScratchDirectory scratch;
   const std::string file = scratch.file("tracks.gog");
 };
+
+/// Translates the entry of the GOG export in the action's context alone.
+class EntryTranslator : public QTranslator
+{
+public:
+  QString translate(const char* context, const char* text, const char*, int) const override
+  {
+    return QLatin1String(context) == "QtSep::GogExportAction" && QLatin1String(text) == "Export to GOG..."
+      ? QStringLiteral("Nach GOG exportieren...")
+      : QString();
+  }
+};
+
+TEST_F(GogExportTest, TheEditorMenusEntryIsTranslatedInTheActionsContext)
+{
+  const uint64_t plane = platform("plane", {1, 2}, {1000, 1000});
+  EntryTranslator translator;
+  QCoreApplication::installTranslator(&translator);
+  const QString entry = TrackOpsTest::entryFor(action, {plane});
+  QCoreApplication::removeTranslator(&translator);
+  EXPECT_EQ("Nach GOG exportieren...", entry);
+}
 
 TEST_F(GogExportTest, IsOfferedForPlatformsAndOpensWithTheStoredSettings)
 {

@@ -4,6 +4,7 @@
 
 #include <FXPNGIcon.h>
 
+#include "pluginapi/FUDialogBox.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "plugins/videorecorder/RecorderImages.h"
 #include "plugins/videorecorder/ViewResize.h"
@@ -74,7 +75,7 @@ void ScreenResizer::writeRegistry(FX::FXSettings& settings) const
 void ScreenResizer::showGui(FX::FXWindow* owner)
 {
   setRequestedSize(currentWidth_, currentHeight_);
-  FX::FXDialogBox dialog(owner, "Screen Resolution", FX::DECOR_TITLE | FX::DECOR_BORDER | FX::DECOR_CLOSE, 0, 0, 0, 0,
+  FUDialogBox dialog(owner, "Screen Resolution", FX::DECOR_TITLE | FX::DECOR_BORDER | FX::DECOR_CLOSE, 0, 0, 0, 0,
     10, 10, 10, 10, 4, 4);
   FX::FXPNGIcon bigIcon(owner->getApp(), RecorderImages::fitToSize);
   FX::FXPNGIcon icon(owner->getApp(), RecorderImages::fitToSize);

@@ -48,7 +48,9 @@ class ModalCanceller : public FX::FXObject
   FXDECLARE(ModalCanceller)
 public:
   enum { ID_TIMEOUT = 1 };
-  explicit ModalCanceller(FX::FXApp* application = nullptr) : application_(application)
+  /// `before` sees each dialog before it is cancelled, as the user handles it.
+  explicit ModalCanceller(FX::FXApp* application = nullptr, std::function<void(FX::FXWindow&)> before = {})
+    : application_(application), before_(std::move(before))
   {
     if (application_)
       application_->addTimeout(this, ID_TIMEOUT, 1);
@@ -64,6 +66,8 @@ public:
     {
       ++cancelled;
       keepTexts_(modal);
+      if (before_)
+        before_(*modal);
       application_->stopModal(0);
     }
     application_->addTimeout(this, ID_TIMEOUT, 1);
@@ -85,6 +89,7 @@ private:
   }
 
   FX::FXApp* application_;
+  std::function<void(FX::FXWindow&)> before_;
 };
 
 FXDEFMAP(ModalCanceller) ModalCancellerMap[] = {
@@ -736,4 +741,22 @@ TEST_F(VidWindowTest, APastHaltStopsARecordingStartedHere)
   EXPECT_EQ((std::vector<int>{1, 0}), recordVideoChecks());
 }
 
+}
+
+// The Screen Resolution dialog comes back in the size the user gave it, as the recorder's other dialogs do.
+TEST_F(VidWindowTest, TheScreenResolutionDialogComesBackInTheSizeTheUserGaveIt)
+{
+  std::vector<std::vector<int>> opened;
+  {
+    ModalCanceller user(&application(), [&opened](FX::FXWindow& dialog) {
+      opened.push_back({dialog.getWidth(), dialog.getHeight()});
+      dialog.resize(610, 420);
+    });
+    send(nullptr, FX::SEL_COMMAND, VidWindow::ID_SCREEN_SIZE);
+    send(nullptr, FX::SEL_COMMAND, VidWindow::ID_SCREEN_SIZE);
+    EXPECT_EQ(2, user.cancelled);
+  }
+  ASSERT_EQ(2u, opened.size());
+  EXPECT_EQ((std::vector<int>{610, 420}), opened[1]);
+  EXPECT_EQ(610, registry().readIntEntry(FUDialogBox::GEOMETRY_GROUP, "kelVideo_Recorder__Screen_Resolution_w", 0));
 }

@@ -243,8 +243,10 @@ long LiveLoggingDialog::onCmdStartRecording(PIObject*, void*)
   const std::string folder = folderOf(data_.filename);
   if (!folder.empty() && !UTILS::fileIsDirectory(folder))
   {
-    writeOutputMessage_(FOLDER_MISSING_TEXT, "the folder " + folder + " of the log file " + data_.filename +
-      " does not exist; choose a file in a folder that does.");
+    // A refusal of the user's request, told as an error, as the status line says it.
+    ZADezuri::notify("Live Logging: the folder " + folder + " of the log file " + data_.filename +
+      " does not exist; choose a file in a folder that does.\n", ZADezuri::NOTIFY_ERROR);
+    showStatus_(FOLDER_MISSING_TEXT);
     return 1;
   }
   data_.startRequested = true;

@@ -234,6 +234,9 @@ TEST_F(LiveLoggingDialogsTest, AStartIntoAFolderThatIsNotThereIsRefusedWithTheFo
     dialog.setFilename("/tmp/no such folder/run.asi");
     EXPECT_EQ(1, dialog.onCmdStartRecording(nullptr, nullptr));
     EXPECT_EQ("The log file's folder does not exist", status(dialog));
+    // A refusal, told as an error.
+    ASSERT_EQ(1u, host_.host.lines.size());
+    EXPECT_EQ(kelNotify::NOTIFY_ERROR, host_.host.lines.front().severity);
     EXPECT_EQ(std::vector<std::string>{"Live Logging: the folder /tmp/no such folder of the log file "
                                        "/tmp/no such folder/run.asi does not exist; choose a file in a folder that does."},
       takeLines());

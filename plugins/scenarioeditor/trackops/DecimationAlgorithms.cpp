@@ -9,6 +9,7 @@
 #include "kelData/LinearInterpolator.h"
 #include "kelData/MemoryDataSlice.h"
 #include "kelData/kelData.pb.h"
+#include "kelNotify/Notify.h"
 #include "plugins/common/pluginutils/PUCullAngleDecimation.h"
 
 namespace QtSep
@@ -40,6 +41,12 @@ bool isSet(float a, float b, float c)
 
 void ByPointDecimation::setKeepEveryNumPoints(unsigned long keepEvery)
 {
+  // No count keeps every 0th point: the nearest, every point, leaves the decimated copy the whole track, which the
+  // user hears of.
+  if (keepEvery == 0)
+    kelNotify::notify(kelNotify::NOTIFY_WARN)
+      << "A decimation cannot keep every 0th point: it keeps every point, and the decimated copy holds the whole "
+         "track.\n";
   keepEvery_ = keepEvery == 0 ? 1 : keepEvery;
 }
 

@@ -14,7 +14,7 @@ namespace QtSep
 class ByPointDecimation : public DecimateAlgorithm
 {
 public:
-  /// 0 is taken as 1, which keeps every point.
+  /// 0 is taken as 1, which keeps every point, with a warning that says so.
   void setKeepEveryNumPoints(unsigned long keepEvery);
   unsigned long keepEveryNumPoints() const { return keepEvery_; }
   void setKeepLastPoint(bool keepLastPoint) { keepLastPoint_ = keepLastPoint; }

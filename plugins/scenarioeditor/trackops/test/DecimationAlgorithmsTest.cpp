@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "core/time/Angle.h"
 #include "plugins/scenarioeditor/trackops/DecimationAlgorithms.h"
+#include "testing/NotifyCapture.h"
 
 namespace
 {
@@ -67,9 +68,17 @@ TEST(DecimationAlgorithmsTest, ByPointKeepsEveryNthPointAndTheLast)
   EXPECT_EQ((Times{-1}), kept(byPoint, Points{}));
   byPoint.setKeepLastPoint(false);
   EXPECT_EQ((Times{0, 3, 6, 9}), kept(byPoint, line(11)));
+  // Every 0th point keeps every point, and says so; a count of points says nothing.
+  kelTest::NotifyCapture told;
   byPoint.setKeepEveryNumPoints(0);
   EXPECT_EQ(1u, byPoint.keepEveryNumPoints());
   EXPECT_EQ((Times{0, 1, 2, 3}), kept(byPoint, line(4)));
+  ASSERT_EQ(1u, told.messages().size());
+  EXPECT_EQ(kelNotify::NOTIFY_WARN, told.messages()[0].severity);
+  EXPECT_EQ("A decimation cannot keep every 0th point: it keeps every point, and the decimated copy holds the whole "
+            "track.", told.messages()[0].text);
+  byPoint.setKeepEveryNumPoints(1);
+  EXPECT_EQ(1u, told.messages().size());
 
   byPoint.setKeepEveryNumPoints(10);
   EXPECT_EQ(" (Pnt 10)", byPoint.algoSuffix_());

@@ -1,7 +1,6 @@
 #include "plugins/filewriter/asiwriter/AsiWriter.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -129,22 +128,6 @@ DOVeri::PICoordSystem_t fetchedSystem(uint64_t platformId, DOVeri::PICoordSystem
   return expresses(system, first.referenceFrame) ? system : DOVeri::PI_COORDSYS_ECEF;
 }
 
-/// Why a span whose end comes before its start is refused. An end at the scenario's own end, where an option map
-/// without an end puts it, is no end the caller need have given: a start after it is told as lying after the end of
-/// the scenario, with both times in seconds.
-std::string reversedSpanReason(double start, double end)
-{
-  const double scenarioEnd = DOVeri::getLatestTime(0);
-  if (end != scenarioEnd)
-    return REVERSED_SPAN_REASON;
-  const auto seconds = [](double value) {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr) + " s";
-  };
-  return "The start time of the export, " + seconds(start) + ", lies after the end of the scenario, " +
-    seconds(scenarioEnd) + ": choose a start time at or before the end of the scenario.";
-}
-
 }
 
 AsiWriter::AsiWriter()
@@ -159,9 +142,9 @@ int AsiWriter::write(const FileWriterPreferences& options)
   preferences_ = options;
   // Refused before anything is read or opened, on every road to the writer (an option page, a plug-in, a script),
   // so that an existing file stays as it was.
-  if (end_() < start_())
+  if (const std::string refusal = spanRefusal(start_(), end_()); !refusal.empty())
   {
-    ZADezuri::notify(reversedSpanReason(start_(), end_()) + "\n", ZADezuri::NOTIFY_ERROR);
+    ZADezuri::notify(refusal + "\n", ZADezuri::NOTIFY_ERROR);
     return -7;
   }
   std::vector<uint64_t> selected;

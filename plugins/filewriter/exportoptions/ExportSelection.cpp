@@ -94,10 +94,13 @@ double ExportSelection::endTime() const
 
 int ExportSelection::checkSpan() const
 {
-  if (endTime() >= startTime())
+  const std::string refusal = FileWriterLib::spanRefusal(startTime(), endTime());
+  if (refusal.empty())
     return 0;
-  ZADezuri::notify(
-    QCoreApplication::translate(context_, FileWriterLib::REVERSED_SPAN_REASON).toStdString() + "\n",
+  // The page's own sentence is translated in its context.
+  ZADezuri::notify((refusal == FileWriterLib::REVERSED_SPAN_REASON
+                       ? QCoreApplication::translate(context_, FileWriterLib::REVERSED_SPAN_REASON).toStdString()
+                       : refusal) + "\n",
     ZADezuri::NOTIFY_ERROR);
   return 1;
 }

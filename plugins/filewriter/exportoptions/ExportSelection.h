@@ -50,8 +50,8 @@ public:
   /// The start and end of the span shown, in seconds since the start of the reference year.
   double startTime() const;
   double endTime() const;
-  /// 0 when the span ends no earlier than it starts; 1 otherwise, with the reason on the console: a span that
-  /// ends before it starts holds no time to export.
+  /// 0 when the writers take the span; 1 otherwise, with the reason on the console (FileWriterLib::spanRefusal): a
+  /// span that ends before it starts, or starts after the scenario's end, holds no time to export.
   int checkSpan() const;
   const std::vector<uint64_t>& platforms() const { return selectedPlatforms_; }
   const std::vector<std::string>& geoFilters() const { return selectedGeoFilters_; }

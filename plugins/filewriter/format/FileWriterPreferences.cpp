@@ -29,6 +29,23 @@ const std::string KEY_SELECTFILTERS = "Geo-Filters";
 const char* const REVERSED_SPAN_REASON =
   "The end time of the export comes before its start time: choose an end time at or after the start time.";
 
+std::string spanRefusal(double start, double end)
+{
+  const double scenarioEnd = DOVeri::getLatestTime(0);
+  if (end < start && end != scenarioEnd)
+    return REVERSED_SPAN_REASON;
+  // A scenario of static points alone has no end of timed data.
+  const bool timed = scenarioEnd != DOVeri::PI_INVALID_DOUBLE && scenarioEnd != -1.0;
+  if (end >= start && !(timed && start > scenarioEnd))
+    return std::string();
+  const auto seconds = [](double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr) + " s";
+  };
+  return "The start time of the export, " + seconds(start) + ", lies after the end of the scenario, " +
+    seconds(scenarioEnd) + ": choose a start time at or before the end of the scenario.";
+}
+
 namespace
 {
 

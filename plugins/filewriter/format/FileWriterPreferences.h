@@ -28,6 +28,13 @@ extern const std::string KEY_SELECTFILTERS;
 /// Why an export whose end time comes before its start time is refused, by the option pages and by the writers.
 extern const char* const REVERSED_SPAN_REASON;
 
+/// Why the option pages and the writers refuse an export over the span of the scenario shown; empty where it is
+/// taken. An end before the start is refused with REVERSED_SPAN_REASON, but an end at the scenario's own end, where
+/// an option map without an end puts it, is no end the caller need have given. A start after the end of the
+/// scenario's timed data is told as lying after that end, with both times in seconds, whatever the end: the window
+/// would hold nothing but a point of each platform carried into it.
+std::string spanRefusal(double start, double end);
+
 /**
  * The options of every way of writing a scenario file: the output name, the time span, how referenced
  * files, times and positions are written, culling, the companion files and the selection of platforms

@@ -1107,8 +1107,10 @@ TEST(AsiExportWindowTest, AWindowThatEndsBeforeItStartsIsRefusedWithTheReasonAnd
 }
 
 // An option map without an end ends the export at the scenario's end: a start after it is told as lying after the
-// scenario's end, without a word of an end time, where an end given below the start is told as one.
-TEST(AsiExportWindowTest, AStartAfterTheScenarioWithoutAnEndIsRefusedAsLyingAfterTheScenariosEnd)
+// scenario's end, without a word of an end time, where an end given below the start is told as one. A window wholly
+// after the scenario's end, which would hold a point of each platform carried into it and nothing else, is refused
+// as lying after the end too.
+TEST(AsiExportWindowTest, AStartAfterTheScenarioWithOrWithoutAnEndIsRefusedAsLyingAfterTheScenariosEnd)
 {
   kelTest::ScratchDirectory scratch;
   const std::string target = scratch.file("kept.asi");
@@ -1130,7 +1132,13 @@ TEST(AsiExportWindowTest, AStartAfterTheScenarioWithoutAnEndIsRefusedAsLyingAfte
     {{{"StartTime", "500"}, {"EndTime", "400"}}, reversed},
     {{{"StartTime", "500"}, {"EndTime", "100.5"}}, reversed},
     {{{"StartTime", "60"}, {"EndTime", "50"}}, reversed},
+    // A window wholly after the scenario's end, with an end given.
+    {{{"StartTime", "500"}, {"EndTime", "600"}}, afterTheEnd},
+    {{{"StartTime", "100.5"}, {"EndTime", "100.5"}},
+     "The start time of the export, 100.5 s, lies after the end of the scenario, 100 s: choose a start time at or "
+     "before the end of the scenario.\n"},
     {{{"StartTime", "100"}}, ""},
+    {{{"StartTime", "100"}, {"EndTime", "600"}}, ""},
   };
   for (const auto& c : cases)
   {

@@ -9,6 +9,7 @@
 #include "core/text/FileUtils.h"
 #include "extensions/export/ExportExtension.h"
 #include "extensions/export/FileDialog.h"
+#include "kelNotify/Notify.h"
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/dispatch/ScopedApiToken.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
@@ -105,8 +106,20 @@ void ExportExtension::showExportDialog_()
   // Options the writer cannot take (an end before the start) are refused while the dialog is open, so that the user
   // mends them without typing the name and the times again.
   dialog.setAcceptCheck([this, &dialog, delegates] {
+    // A name in a folder that is not there is most likely mistyped: it is told while the dialog stays open, as no
+    // writer can write there.
+    const QString chosen = chosenFile(dialog);
+    const QString folder = QFileInfo(chosen).absolutePath();
+    if (!QFileInfo(folder).isDir())
+    {
+      const QString missing =
+        tr("The folder %1 of %2 does not exist: choose a file in a folder that does.").arg(folder, chosen);
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << missing.toStdString() << "\n";
+      QMessageBox::warning(provider_->mainWindow(), tr("Export"), missing);
+      return false;
+    }
     const PIServer::LoadErrorRecorder errors(provider_->pluginServer()->getConsole());
-    const int index = exportFilter(dialog, *delegates, chosenFile(dialog));
+    const int index = exportFilter(dialog, *delegates, chosen);
     if (delegates->checkOptions(index, dialog.selectedOptionsWidget(index)) == 0)
       return true;
     QMessageBox::warning(provider_->mainWindow(), tr("Export"),

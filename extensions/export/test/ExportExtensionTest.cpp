@@ -889,6 +889,38 @@ TEST_F(ExportExtensionTest, OptionsTheWriterRefusesAreToldWhileTheExportDialogSt
   EXPECT_EQ(QStringList{file}, written);
 }
 
+// A file typed into a folder that is not there is told, with the folder, while the export dialog stays open for a name
+// the writers can write: the dialog no longer closes on a failure that says only its code.
+TEST_F(ExportExtensionTest, AFileInAFolderThatIsNotThereIsToldWhileTheExportDialogStaysOpen)
+{
+  QStringList written;
+  addDelegate(server_.fileExportDelegateManager(), ASI_FILTER, written);
+  const QString missing = QString::fromStdString(home_.file("missing-folder"));
+  const QString typed = missing + "/run.asi";
+  const QString file = QString::fromStdString(home_.file("run.asi"));
+  kelQtTest::MessageBoxAnswers answers;
+  kelTest::NotifyCapture notices;
+  bool keptOpen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog) << "no file dialog";
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_TRUE(name);
+    name->setText(typed);
+    QMetaObject::invokeMethod(dialog, "accept");
+    keptOpen = QApplication::activeModalWidget() == dialog;
+    name->setText(file);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  action("Export")->trigger();
+  const QString told =
+    "The folder " + missing + " of " + typed + " does not exist: choose a file in a folder that does.";
+  EXPECT_EQ(QStringList{"Export: " + told}, answers.boxes);
+  EXPECT_TRUE(keptOpen);
+  EXPECT_EQ(QStringList{file}, written);
+  EXPECT_EQ(told.toStdString(), notices.text());
+}
+
 TEST_F(ExportExtensionTest, TheServerRouteOpensTheFirstFileAndNamesTheOthers)
 {
   QStringList opened;

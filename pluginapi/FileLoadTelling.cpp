@@ -59,7 +59,8 @@ FileLoadTelling FileLoadTelling::openedWithWarnings(const std::string& files, bo
 
 FileLoadTelling FileLoadTelling::opened(const std::string& files, bool append)
 {
-  return {TOAST, "File Loaded", std::string("Successfully ") + (append ? "appended" : "opened") + " files: " + files};
+  return {TOAST, "File Loaded", std::string("Successfully ") + (append ? "appended" : "opened") + " files: " + files,
+          false};
 }
 
 FileLoadTelling FileLoadTelling::loaded(const std::string& all, const std::string& withErrors,

@@ -26,6 +26,9 @@ struct FileLoadTelling
   Shape shape = TOAST;
   std::string title;
   std::string text;
+  /// Whether a text over the view comes in a box where none can be shown over the view (a host without a view): the
+  /// word that the files opened cleanly needs no answer and is left unsaid there.
+  bool boxWithoutView = true;
 
   /// The box of a file that did not load: "Problem Loading File", "<file> did not load.", the reasons, and the advice
   /// to read the console unless the reasons give it already.

@@ -40,8 +40,8 @@ public:
   /// Whether an open delegate takes files of the suffix, by the rule the server's open applies.
   virtual bool hasOpenDelegateForSuffix(const QString& suffix) const = 0;
   /// Hands the file to the server's open, for the plug-in's file handler (null: none) or an open delegate, which
-  /// read it themselves and report their own errors.
-  virtual void openFile(PluginClientData* plugin, const QString& path) = 0;
+  /// read it themselves and report their own errors, as one of `count` files named together.
+  virtual void openFile(PluginClientData* plugin, const QString& path, int count) = 0;
   /// The name of the plug-in that sends the live data.
   virtual QString senderPluginName() const = 0;
   /// Unloads every plug-in; each gets its quit call and its clean-up and may save its own settings.

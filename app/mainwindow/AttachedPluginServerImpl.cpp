@@ -65,9 +65,9 @@ bool AttachedPluginServerImpl::hasOpenDelegateForSuffix(const QString& suffix) c
   return server_.fileOpenDelegateManager()->filterForExtension(suffix) != nullptr;
 }
 
-void AttachedPluginServerImpl::openFile(PluginClientData* plugin, const QString& path)
+void AttachedPluginServerImpl::openFile(PluginClientData* plugin, const QString& path, int count)
 {
-  server_.openLocation(plugin, path.toStdString(), 0, DOVeri::PINetworkProtocol_t(0));
+  server_.openFile(plugin, path, count);
 }
 
 QString AttachedPluginServerImpl::senderPluginName() const

@@ -24,7 +24,7 @@ public:
   void showPluginManager() override;
   PluginClientData* pluginForSuffix(const QString& suffix) const override;
   bool hasOpenDelegateForSuffix(const QString& suffix) const override;
-  void openFile(PluginClientData* plugin, const QString& path) override;
+  void openFile(PluginClientData* plugin, const QString& path, int count) override;
   QString senderPluginName() const override;
   void unloadAllPlugins() override;
 

@@ -23,7 +23,6 @@ namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MouseP
 namespace kelVis { class Picker; class PickerHighlightShader; class View; class Viewer; }
 namespace PIServer { class PluginDragAndDrop; }
 namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class ExtensionLoader; class GlRequirementsTest; class PdfOpenerApi; class UnitRegistry; }
-namespace ZADezuri { struct FileLoadTelling; }
 
 namespace Orvane { namespace Scenario { class Scenario; } }
 namespace Orvane { namespace Utils { class OrvaneExtensionFunctions; } }
@@ -245,6 +244,13 @@ public slots:
   /// Hands the file to the plug-in that opens files of its suffix and puts it first in the recent
   /// files; without a plug-in server nothing happens.
   void openFile(const QString& filename);
+
+public:
+  /// Opens one of the `count` files named on the command line as openFile does; where there are several, its
+  /// console lines follow its name.
+  void openCommandLineFile(const QString& filename, int count);
+
+public slots:
   /// Draws one frame when drawNow is true and the viewer is set up, then re-arms the redraw timer.
   void redrawOpenGL(bool drawNow = true);
   /// Runs the plug-ins' periodic callbacks, then re-arms the callback timer.
@@ -271,15 +277,9 @@ protected:
 private slots:
   /// Tells the user in a box that a file did not load; the message names the file.
   void reportFailedLoad_(const QString& message);
-  /// Tells the user over the view (in a box before the view exists) that the files were opened with errors, and
-  /// where to read them.
-  void reportLoadWithErrors_(const QString& files);
-  /// Tells the user over the view (in a box before the view exists) that the files were opened with warnings, and
-  /// where to read them.
-  void reportLoadWithWarnings_(const QString& files);
-  /// Tells the user over the view (in a box before the view exists) that the load of the files was cancelled and
-  /// that what was read stays loaded.
-  void reportCancelledLoad_(const QString& files);
+  /// Tells the user over the view what became of files the open delegates read (in a box before the view exists,
+  /// where the text asks for one).
+  void announceLoad_(const QString& title, const QString& text, bool boxWithoutView);
   /// Shows the attached plug-in server's window "Plug-in Manager".
   void showPluginManager_();
   /// Show or hide the menu, status and tool bars one by one, the three together, and the time slider, as their
@@ -321,12 +321,11 @@ private slots:
   void releaseGlContext_();
 
 private:
+  /// Opens the file as openFile does, as one of `count` named together.
+  void openFile_(const QString& filename, int count);
   /// Logs why a file is not opened and tells it in a box titled "Open File": a critical box, whose text begins
   /// "ERROR: ", or a warning box.
   void refuseFile_(bool critical, const QString& text);
-  /// Tells the text over the view, as File > Open tells what needs no answer; in a warning box of its title while
-  /// the window has no view.
-  void tellOverView_(const ZADezuri::FileLoadTelling& told);
 
   class SettingsObserver;
   class DragEventFilter;

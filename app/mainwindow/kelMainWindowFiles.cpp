@@ -45,6 +45,16 @@ void kelMainWindow::initRecentFileList_()
 
 void kelMainWindow::openFile(const QString& filename)
 {
+  openFile_(filename, 1);
+}
+
+void kelMainWindow::openCommandLineFile(const QString& filename, int count)
+{
+  openFile_(filename, count);
+}
+
+void kelMainWindow::openFile_(const QString& filename, int count)
+{
   // The plug-ins read every file: without their server (plug-ins disabled) nothing can open it.
   if (!pluginServer_)
   {
@@ -77,7 +87,7 @@ void kelMainWindow::openFile(const QString& filename)
     return;
   }
   mru_->addFile(filename);
-  pluginServer_->openFile(plugin, filename);
+  pluginServer_->openFile(plugin, filename, count);
 }
 
 void kelMainWindow::refuseFile_(bool critical, const QString& text)
@@ -133,31 +143,12 @@ void kelMainWindow::reportFailedLoad_(const QString& message)
   messageBoxes_->warning(this, tr("Problem Loading File"), message);
 }
 
-void kelMainWindow::reportLoadWithErrors_(const QString& files)
+void kelMainWindow::announceLoad_(const QString& title, const QString& text, bool boxWithoutView)
 {
-  // The data are loaded, but lines of the files were dropped: where to read which is said over the view.
-  tellOverView_(ZADezuri::FileLoadTelling::openedWithErrors(files.toStdString(), false));
-}
-
-void kelMainWindow::reportLoadWithWarnings_(const QString& files)
-{
-  // The data are loaded and the warnings wait in the console.
-  tellOverView_(ZADezuri::FileLoadTelling::openedWithWarnings(files.toStdString(), false));
-}
-
-void kelMainWindow::reportCancelledLoad_(const QString& files)
-{
-  // The user asked for it: nothing failed, and the data read until then are there to see.
-  tellOverView_(ZADezuri::FileLoadTelling::cancelled(files.toStdString()));
-}
-
-void kelMainWindow::tellOverView_(const ZADezuri::FileLoadTelling& told)
-{
-  const QString text = QString::fromStdString(told.text);
   if (const std::shared_ptr<kelQt::Toast> shown = toast())
     shown->showText(text, kelQt::Toast::DURATION_LONG);
-  else
-    messageBoxes_->warning(this, QString::fromStdString(told.title), text);
+  else if (boxWithoutView)
+    messageBoxes_->warning(this, title, text);
 }
 
 } }

@@ -141,11 +141,7 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
   }
   connect(qtServer, &PIServer::PluginServerQt::fileLoadFailed, this, &kelMainWindow::reportFailedLoad_,
     Qt::UniqueConnection);
-  connect(qtServer, &PIServer::PluginServerQt::fileLoadedWithErrors, this, &kelMainWindow::reportLoadWithErrors_,
-    Qt::UniqueConnection);
-  connect(qtServer, &PIServer::PluginServerQt::fileLoadedWithWarnings, this, &kelMainWindow::reportLoadWithWarnings_,
-    Qt::UniqueConnection);
-  connect(qtServer, &PIServer::PluginServerQt::fileLoadCancelled, this, &kelMainWindow::reportCancelledLoad_,
+  connect(qtServer, &PIServer::PluginServerQt::fileLoadAnnounced, this, &kelMainWindow::announceLoad_,
     Qt::UniqueConnection);
   scene_->setPluginServer(qtServer);
   if (serviceProvider_)

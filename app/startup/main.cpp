@@ -641,14 +641,15 @@ std::optional<int> StartupSequence::start_()
       damagedHomeFiles_.join("\n\n"));
   if (!unusedFiles.isEmpty())
     mainWindow_->messageBoxes().warning(mainWindow_.get(), QObject::tr("Files Not Loaded"), unusedFiles.trimmed());
-  for (const std::string& file : processor_.inputFiles())
+  const std::vector<std::string>& inputFiles = processor_.inputFiles();
+  for (const std::string& file : inputFiles)
   {
     if (interrupted_())
       return std::nullopt;
     const QString path = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
     if (splash_)
       splash_->showMessage(QObject::tr("Loading file %1").arg(path));
-    mainWindow_->openFile(path);
+    mainWindow_->openCommandLineFile(path, static_cast<int>(inputFiles.size()));
   }
   splash_.reset();
   if (settingsCleared_)

@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -20,7 +21,7 @@
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/FileExtensionQuery.h"
-#include "pluginserver/qthost/LoadErrorRecorder.h"
+#include "pluginserver/qthost/FileLoadTeller.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/settings/Settings.h"
 #include "qttoolkit/widgets/MruList.h"
@@ -161,50 +162,31 @@ void ExportExtension::openThroughDelegate_(int delegateIndex, QWidget* optionsWi
 
   const UTILS::ScopedOverrideCursor waitCursor(Qt::WaitCursor, nullptr);
   QApplication::processEvents();
-  // The files are opened one at a time, each with a recorder of its own, so that the box of a file that fails gives
-  // what its delegate said of it alone. The files after the first are appended to it, as one batch would be.
-  QStringList processed;
-  // Each list names the files it tells of alone: a clean file is not among those with errors.
-  QStringList withErrors;
-  QStringList withWarnings;
+  // The files are opened one at a time, each with the user's options, so that the box of a file that fails gives
+  // what its delegate said of it alone. The files after the first are appended to it, as one batch would be. The
+  // first that fails or is cancelled ends the open.
+  PIServer::FileLoadTeller teller(provider_->pluginServer()->getConsole(), static_cast<int>(files.size()), append);
+  int result = 0;
   for (const QString& file : files)
   {
-    // The console's lines of a file (its line numbers) follow the name of their file.
-    if (files.size() > 1)
-      kelNotify::notify(kelNotify::NOTIFY_INFO) << "Reading " << file.toStdString() << ":" << std::endl;
-    const PIServer::LoadErrorRecorder errors(provider_->pluginServer()->getConsole());
-    const int result = provider_->fileOpenDelegateManager()->processFiles(delegateIndex, optionsWidget, {file},
-      &processed, append || !processed.isEmpty());
-    if (result == PIServer::FileExportDelegateManager::CANCELLED)
-    {
-      // The user's own cancel: the files before it and what was read of it stay loaded; the files after it were
-      // not opened.
-      const std::string cancelled = ZADezuri::FileLoadTelling::cancelled(file.toStdString()).text;
-      kelNotify::notify(kelNotify::NOTIFY_WARN) << cancelled << std::endl;
-      provider_->toast()->showText(QString::fromStdString(cancelled), kelQt::Toast::DURATION_LONG);
-      return;
-    }
+    result = teller.open(file, [&] {
+      return provider_->fileOpenDelegateManager()->processFiles(delegateIndex, optionsWidget, {file}, nullptr,
+        append || !teller.opened().isEmpty());
+    });
     if (result != 0)
-    {
-      // The first file that fails ends the open; the box names it and gives what its delegate said.
-      const ZADezuri::FileLoadTelling told =
-        ZADezuri::FileLoadTelling::didNotLoad(file.toStdString(), errors.reasons().toStdString());
-      QMessageBox::critical(provider_->mainWindow(), QString::fromStdString(told.title),
-        QString::fromStdString(told.text));
-      return;
-    }
-    if (!errors.reasons().isEmpty())
-      withErrors << file;
-    else if (errors.warned())
-      withWarnings << file;
+      break;
   }
-  // A reader may take a file and still report errors or warnings about it (a file cut short): then the user hears
-  // that of that file, and where to read them.
-  const auto names = [](const QStringList& list) { return list.join(QStringLiteral(", ")).toStdString(); };
-  const ZADezuri::FileLoadTelling told =
-    ZADezuri::FileLoadTelling::loaded(names(processed), names(withErrors), names(withWarnings), append);
-  provider_->toast()->showText(QString::fromStdString(told.text), kelQt::Toast::DURATION_LONG);
-  for (const QString& file : processed)
+  if (const std::optional<ZADezuri::FileLoadTelling> told = teller.told())
+  {
+    if (told->shape == ZADezuri::FileLoadTelling::BOX)
+      QMessageBox::critical(provider_->mainWindow(), QString::fromStdString(told->title),
+        QString::fromStdString(told->text));
+    else
+      provider_->toast()->showText(QString::fromStdString(told->text), kelQt::Toast::DURATION_LONG);
+  }
+  if (result != 0)
+    return;
+  for (const QString& file : teller.opened())
     provider_->mruList()->addFile(QFileInfo(file).absoluteFilePath());
   if (!append)
     moveClockToEnd_();

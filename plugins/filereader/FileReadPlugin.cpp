@@ -106,12 +106,11 @@ bool didNotLoad(FileReaderEngine::Result result)
 }
 
 /// Shows the telling as the host shows it: a box, or a text over the view; where the host shows no text over the
-/// view (a host without a view), in a box, unless `boxWithoutView` is false (the word that the files opened cleanly,
-/// which needs no answer).
-void show(const ZADezuri::FileLoadTelling& told, bool boxWithoutView = true)
+/// view (a host without a view), in a box where the telling asks for one.
+void show(const ZADezuri::FileLoadTelling& told)
 {
   if (told.shape == ZADezuri::FileLoadTelling::TOAST &&
-      (ZADezuri::showToastNotification(told.text, ZADezuri::TOASTDURATION_LONG) == 0 || !boxWithoutView))
+      (ZADezuri::showToastNotification(told.text, ZADezuri::TOASTDURATION_LONG) == 0 || !told.boxWithoutView))
     return;
   ZADezuri::debugMsgBox(told.title, told.text);
 }
@@ -388,8 +387,7 @@ void FileReadPlugin::openAndTell_(const std::vector<std::string>& names, bool ap
     else if (recorded.warned())
       list(withWarnings, name);
   }
-  show(ZADezuri::FileLoadTelling::loaded(opened, withErrors, withWarnings, append),
-    !withErrors.empty() || !withWarnings.empty());
+  show(ZADezuri::FileLoadTelling::loaded(opened, withErrors, withWarnings, append));
 }
 
 FileReadPlugin::AsiExportDelegate::AsiExportDelegate(FileReadPlugin& plugin)

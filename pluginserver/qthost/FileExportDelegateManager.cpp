@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+#include "pluginserver/qthost/FileLoadTeller.h"
 
 namespace PIServer
 {
@@ -211,7 +212,7 @@ int FileExportDelegateManager::processFiles(int index, QWidget* parent, const QS
 }
 
 int FileExportDelegateManager::processFiles(const QStringList& files, QWidget* parent, QStringList* processed,
-                                            bool append) const
+                                            bool append, FileLoadTeller* teller) const
 {
   if (files.empty() || entries_.empty())
     return 0;
@@ -236,7 +237,7 @@ int FileExportDelegateManager::processFiles(const QStringList& files, QWidget* p
       continue;
     const ZADezuri::FileImportExportDelegate* delegate = entry_(index)->delegate();
     const std::string path = file.toStdString();
-    int result;
+    std::function<int()> run = [delegate, &path, &options] { return delegate->processFileWithOptions(path, options); };
     QWidget* editor = first ? createEditor(index, parent) : nullptr;
     if (editor && firstTakesWidget(delegate, append))
     {
@@ -244,15 +245,14 @@ int FileExportDelegateManager::processFiles(const QStringList& files, QWidget* p
       setupOptionsDialog(dialog, file, editor);
       if (runDialog_(dialog) != QDialog::Accepted)
         return 0;
-      result = processWithWidget(delegate, path, editor, options);
+      run = [delegate, &path, editor, &options] { return processWithWidget(delegate, path, editor, options); };
     }
     else
-    {
       delete editor;
-      result = delegate->processFileWithOptions(path, options);
-    }
+    const auto answer = [&run, delegate] { return run() == 0 ? 0 : failure(delegate); };
+    const int result = teller ? teller->open(file, answer) : answer();
     if (!acceptResult(result, file, processed, options))
-      return failure(delegate);
+      return result;
     first = false;
   }
   return 0;

@@ -15,6 +15,8 @@ class QWidget;
 namespace PIServer
 {
 
+class FileLoadTeller;
+
 /**
  * The file handlers that plug-ins offer through delegates: export handlers,
  * through which the program writes a file, or open handlers, to which it
@@ -86,8 +88,9 @@ public:
   /// failed or was cancelled are not run.
   int processFiles(int index, QWidget* parent, const QStringList& files, QStringList* processed, bool append) const;
   /// Runs each file, in sorted order, through the entry of its extension; files without one are skipped. The
-  /// results as above.
-  int processFiles(const QStringList& files, QWidget* parent, QStringList* processed, bool append) const;
+  /// results as above. Each file's run goes through the teller where one is given, which tells of it.
+  int processFiles(const QStringList& files, QWidget* parent, QStringList* processed, bool append,
+    FileLoadTeller* teller = nullptr) const;
   /// Adds the entry after every entry of equal or smaller weight; an entry without delegate is ignored.
   void addHandler(std::shared_ptr<Entry> entry);
   /// Removes (and deletes the delegates of) every entry of the plug-in.

@@ -16,7 +16,7 @@
 #include "pluginserver/dispatch/ScopedApiToken.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/FileExtensionQuery.h"
-#include "pluginserver/qthost/LoadErrorRecorder.h"
+#include "pluginserver/qthost/FileLoadTeller.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/qthost/UrlExtensionDropAdapter.h"
 #include "utils/xml/XmlTreeParser.h"
@@ -131,19 +131,14 @@ public:
     if (files.empty())
       return 1;
     urls = left;
-    // A failure is told by the window that took the drop; files taken with errors or warnings are told here.
-    const LoadErrorRecorder lines(server_->getConsole());
-    const int result = server_->fileOpenDelegateManager()->processFiles(files, server_->qtMainWindow(), &recentFiles,
-                                                                        controlHeld(modifiers));
-    if (result == 0)
-      server_->reportOpened(files, lines);
-    // The user's own cancel is told as such, and the drop counts as taken: what was read stays loaded.
-    if (result == PIServer::FileExportDelegateManager::CANCELLED)
-    {
-      server_->reportCancelled(files);
-      return 0;
-    }
-    return result;
+    // Told of here as File > Open tells of its files, each by its own outcome, a file that did not load or a cancel
+    // among them: the drop counts as taken, with nothing more to tell, as it does when the user cancels the files'
+    // options.
+    const bool append = controlHeld(modifiers);
+    FileLoadTeller teller(server_->getConsole(), static_cast<int>(files.size()), append);
+    server_->fileOpenDelegateManager()->processFiles(files, server_->qtMainWindow(), &recentFiles, append, &teller);
+    server_->tell(teller.told());
+    return 0;
   }
 
 private:

@@ -20,7 +20,9 @@ class PluginServerQt;
  * recognises and leaves the rest to the next. Only what is there in the
  * local file system is taken: a file that cannot be read, or what is no
  * regular file, is left out with its reason on the error stream, and files
- * no handler opens are left out silently. GUI thread only.
+ * no handler opens are left out silently. The files that go to the open
+ * delegates are told of as File > Open tells of its files, each by its own
+ * outcome, a file that did not load among them. GUI thread only.
  */
 class PluginDragAndDrop
 {
@@ -40,9 +42,10 @@ public:
   /// Whether the drop holds only local files and a handler takes some, or one of them is no regular file (a
   /// folder, a FIFO, a device), which the drop then refuses with its reason.
   bool canAccept(const QDropEvent& event) const;
-  /// Opens the dropped files; 0, and the event accepted, when one was opened; 1 for a drop of anything but local files.
+  /// Opens the dropped files; 0, and the event accepted, when one was opened or the open delegates' load of some was
+  /// told; 1 for a drop of anything but local files.
   int processDrop(QDropEvent& event, QStringList& recentFiles);
-  /// Opens the files; 0 when one was opened, 1 for none or an empty list.
+  /// Opens the files; 0 as for a drop, 1 for none or an empty list.
   int processFiles(const QStringList& paths, QStringList& recentFiles);
 
 private:

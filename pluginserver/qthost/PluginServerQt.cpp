@@ -16,11 +16,10 @@
 #include "kelNotify/Notify.h"
 #include "kelVis/ScopedStatsTimer.h"
 #include "kelVis/StatsTimer.h"
-#include "pluginapi/FileLoadTelling.h"
 #include "pluginserver/dispatch/Demarshall.h"
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
-#include "pluginserver/qthost/LoadErrorRecorder.h"
+#include "pluginserver/qthost/FileLoadTeller.h"
 #include "pluginserver/qthost/MessageBoxes.h"
 #include "pluginserver/server/FileTypeHandler.h"
 #include "pluginserver/server/PluginFOXException.h"
@@ -261,56 +260,47 @@ void PluginServerQt::initialOpen(const std::string& path)
 void PluginServerQt::openLocation(PluginClientData* plugin, const std::string& location, int port,
                                   DOVeri::PINetworkProtocol_t protocol)
 {
-  const QFileInfo file(QFile::decodeName(location.c_str()));
-  if (!file.isFile())
-  {
+  const QString file = QFile::decodeName(location.c_str());
+  if (QFileInfo(file).isFile())
+    openFile(plugin, file, 1);
+  else
     PluginServer::openLocation(plugin, location, port, protocol);
-    return;
-  }
+}
+
+void PluginServerQt::openFile(PluginClientData* plugin, const QString& file, int count)
+{
+  FileLoadTeller teller(getConsole(), count, false);
+  const std::string location = QFile::encodeName(file).toStdString();
   const FileTypeHandler* handler = getFileLoader(location);
   const std::shared_ptr<FileExportDelegateManager::Entry> delegate =
-    fileOpenDelegateManager_->filterForExtension(file.suffix());
-  if (!handler && !delegate)
+    fileOpenDelegateManager_->filterForExtension(QFileInfo(file).suffix());
+  if (delegate && (!handler || static_cast<long long>(handler->priority) >= delegate->weight()))
+  {
+    fileOpenDelegateManager_->processFiles({QFileInfo(file).absoluteFilePath()}, qtMainWindow_, nullptr, false,
+      &teller);
+    tell(teller.told());
+    return;
+  }
+  teller.reading(file);
+  if (!handler)
   {
     const std::string message = "Error while attempting to load file: " + location + ". No suitable file loaders found";
     notifyAt(kelNotify::NOTIFY_ERROR, message + "\n");
     emit fileLoadFailed(QString::fromStdString(message));
     return;
   }
-  if (delegate && (!handler || static_cast<long long>(handler->priority) >= delegate->weight()))
-  {
-    const LoadErrorRecorder errors(getConsole());
-    const int result = fileOpenDelegateManager_->processFiles({file.absoluteFilePath()}, qtMainWindow_, nullptr, false);
-    if (result == PIServer::FileExportDelegateManager::CANCELLED)
-      reportCancelled({QString::fromStdString(location)});
-    else if (result != 0)
-    {
-      const ZADezuri::FileLoadTelling told =
-        ZADezuri::FileLoadTelling::didNotLoad(location, errors.reasons().toStdString());
-      notifyAt(kelNotify::NOTIFY_ERROR, location + " did not load.\n");
-      emit fileLoadFailed(QString::fromStdString(told.text));
-    }
-    else
-      reportOpened({QString::fromStdString(location)}, errors);
+  PluginServer::openLocation(plugin, location, 0, static_cast<DOVeri::PINetworkProtocol_t>(0));
+}
+
+void PluginServerQt::tell(const std::optional<ZADezuri::FileLoadTelling>& told)
+{
+  if (!told)
     return;
-  }
-  PluginServer::openLocation(plugin, location, port, protocol);
-}
-
-void PluginServerQt::reportCancelled(const QStringList& files)
-{
-  const QString names = files.join(QStringLiteral(", "));
-  notifyAt(kelNotify::NOTIFY_WARN, ZADezuri::FileLoadTelling::cancelled(names.toStdString()).text + "\n");
-  emit fileLoadCancelled(names);
-}
-
-void PluginServerQt::reportOpened(const QStringList& files, const LoadErrorRecorder& lines)
-{
-  const QString names = files.join(QStringLiteral(", "));
-  if (!lines.reasons().isEmpty())
-    emit fileLoadedWithErrors(names);
-  else if (lines.warned())
-    emit fileLoadedWithWarnings(names);
+  if (told->shape == ZADezuri::FileLoadTelling::BOX)
+    emit fileLoadFailed(QString::fromStdString(told->text));
+  else
+    emit fileLoadAnnounced(QString::fromStdString(told->title), QString::fromStdString(told->text),
+      told->boxWithoutView);
 }
 
 void PluginServerQt::executePluginAction()

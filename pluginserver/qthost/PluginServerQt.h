@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+#include "pluginapi/FileLoadTelling.h"
 #include "pluginserver/dispatch/PluginServerLink.h"
 // The toolkit's application class has a member named like Qt's signals keyword.
 #pragma push_macro("signals")
@@ -34,7 +36,6 @@ namespace PIServer
 
 class Demarshall;
 class FileExportDelegateManager;
-class LoadErrorRecorder;
 class MessageBoxes;
 class PluginApi;
 
@@ -112,14 +113,17 @@ public:
   /// host, as stopping it does after the plug-in's own Quit.
   void deletePluginObjects(PluginClientData* plugin);
   void initialOpen(const std::string& path) override;
+  /// A file is opened for the user (openFile, as one of one); another location goes to the plug-ins' handlers.
   void openLocation(PluginClientData* plugin, const std::string& location, int port,
                     DOVeri::PINetworkProtocol_t protocol) override;
-  /// Tells of the files that the open delegates took while the recorder listened: fileLoadedWithErrors when error
-  /// lines came, otherwise fileLoadedWithWarnings when warning lines came, otherwise nothing.
-  void reportOpened(const QStringList& files, const LoadErrorRecorder& lines);
-  /// Tells of files whose open the user cancelled while an open delegate read them: a warning line on the
-  /// notification stream, then fileLoadCancelled.
-  void reportCancelled(const QStringList& files);
+  /// Opens the file for the user, one of `count` files named together (those of the command line): through the open
+  /// delegate of its suffix where that is stronger than the plug-in's file handler, and told of as every road tells
+  /// it (FileLoadTeller); through the handler's plug-in otherwise, which tells of it itself. Where there are several,
+  /// its console lines follow its name on either road.
+  void openFile(PluginClientData* plugin, const QString& file, int count);
+  /// Tells the user what became of a load: fileLoadFailed for a box, fileLoadAnnounced for a text over the view;
+  /// nothing for none.
+  void tell(const std::optional<ZADezuri::FileLoadTelling>& told);
 
 signals:
   /// A start-up progress text.
@@ -133,15 +137,10 @@ signals:
   /// and says why: for a delegate's failure, the box's text of ZADezuri::FileLoadTelling::didNotLoad, which quotes
   /// the error lines the delegate wrote; its first line is also on the notification stream.
   void fileLoadFailed(const QString& message);
-  /// The user cancelled the open of the files, joined by ", ", while the open delegates read them: what was read
-  /// until then stays loaded.
-  void fileLoadCancelled(const QString& files);
-  /// The open delegates took the files, joined by ", ", but error lines reached the console or the notification
-  /// streams while they read them (lines that were dropped).
-  void fileLoadedWithErrors(const QString& files);
-  /// The open delegates took the files, joined by ", ", without errors, but warning lines reached the console or
-  /// the notification streams while they read them (a file cut short).
-  void fileLoadedWithWarnings(const QString& files);
+  /// What became of files that the open delegates read, told over the view under the title (ZADezuri::FileLoadTelling):
+  /// that they opened, with errors or warnings where lines said so, or that the user cancelled a file's open; in a
+  /// box where nothing can be told over the view, if `boxWithoutView`.
+  void fileLoadAnnounced(const QString& title, const QString& text, bool boxWithoutView);
 
 public slots:
   /// Runs the call-back of the plug-in action that sent the signal.

@@ -111,7 +111,10 @@ public:
   }
   PluginClientData* pluginForSuffix(const QString& suffix) const override { return files.pluginForSuffix(suffix); }
   bool hasOpenDelegateForSuffix(const QString& suffix) const override { return files.hasOpenDelegateForSuffix(suffix); }
-  void openFile(PluginClientData* plugin, const QString& path) override { files.openFile(plugin, path); }
+  void openFile(PluginClientData* plugin, const QString& path, int count) override
+  {
+    files.openFile(plugin, path, count);
+  }
   QString senderPluginName() const override { return "Live Feed"; }
   void unloadAllPlugins() override { events.push_back("plug-ins unloaded, locked " + lockState()); }
 
@@ -360,9 +363,8 @@ TEST_F(PluginServerAttachmentTest, AFileReadWithErrorsIsToldAsOpenedWithErrorsOn
   for (const auto& route : routes)
   {
     const QString cut = QString::fromStdString(scratch.write(route.file, "clip.mp4\n"));
-    const QString before = viewToastText(*window);
     route.open(whole);
-    EXPECT_EQ(viewToastText(*window), before) << route.route << ": a clean load is not announced so";
+    EXPECT_EQ(viewToastText(*window), "Successfully opened files: " + whole) << route.route;
     route.open(cut);
     // Told over the view, without a box to answer.
     EXPECT_EQ(viewToastText(*window),
@@ -370,6 +372,53 @@ TEST_F(PluginServerAttachmentTest, AFileReadWithErrorsIsToldAsOpenedWithErrorsOn
     EXPECT_TRUE(messageBoxes->boxes.isEmpty()) << route.route;
     EXPECT_EQ(window->mru()->files().mid(0, 2), (QStringList{cut, whole})) << route.route << ": both were opened";
   }
+}
+
+TEST_F(PluginServerAttachmentTest, FilesOpenedTogetherAreEachToldUnderTheirOwnOutcomeAfterTheirNameOnEveryRoute)
+{
+  // Reads a file whose name holds "cut" as the scenario reader reads a file with a bad line.
+  struct Delegate : ZADezuri::FileImportExportDelegateV2
+  {
+    QWidget* createEditor(QWidget*) const override { return nullptr; }
+    int fillOptions(const QWidget*, Options&) const override { return 0; }
+    int processFileWithOptions(const std::string& path, const Options&) const override
+    {
+      if (path.find("cut") != std::string::npos)
+        kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Line 11 of " << path << " ends early\n";
+      return 0;
+    }
+  };
+  server.hostServer.fileOpenDelegateManager()->addHandler(std::make_shared<PIServer::FileExportDelegateManager::Entry>(
+    server.reader, 2, "Playlists (*.lst)", new Delegate));
+  QString error;
+  ASSERT_EQ(window->startSdk(QString(), &error), 0);
+  window->setPluginServer(&server);
+  const QString whole = QString::fromStdString(scratch.write("a-whole.lst", "clip.mp4\n"));
+  const QString cut = QString::fromStdString(scratch.write("b-cut.lst", "clip.mp4\n"));
+  const struct
+  {
+    const char* route;
+    std::function<void()> open;
+  } routes[] = {
+    {"a drop", [&] { drop({whole, cut}); }},
+    {"the command line", [&] {
+       window->openCommandLineFile(whole, 2);
+       window->openCommandLineFile(cut, 2);
+     }},
+  };
+  for (const auto& route : routes)
+  {
+    kelTest::NotifyCapture notices;
+    route.open();
+    EXPECT_EQ(viewToastText(*window),
+      "Opened files with errors: " + cut + "\nThe errors are in the console: View > Console.") << route.route;
+    EXPECT_EQ(notices.text(), ("Reading " + whole + ":\nReading " + cut + ":\nLine 11 of " + cut + " ends early")
+      .toStdString()) << route.route;
+  }
+  // One file alone needs no name before its lines.
+  kelTest::NotifyCapture notices;
+  window->openCommandLineFile(cut, 1);
+  EXPECT_EQ(notices.text(), ("Line 11 of " + cut + " ends early").toStdString());
 }
 
 TEST_F(PluginServerAttachmentTest, AFileReadWithWarningsOnlyIsToldAsOpenedWithWarningsOnEveryRoute)
@@ -404,9 +453,8 @@ TEST_F(PluginServerAttachmentTest, AFileReadWithWarningsOnlyIsToldAsOpenedWithWa
   for (const auto& route : routes)
   {
     const QString cut = QString::fromStdString(scratch.write(route.file, "clip.mp4\n"));
-    const QString before = viewToastText(*window);
     route.open(whole);
-    EXPECT_EQ(viewToastText(*window), before) << route.route << ": a clean load is not announced so";
+    EXPECT_EQ(viewToastText(*window), "Successfully opened files: " + whole) << route.route;
     route.open(cut);
     // Told over the view, without a box to answer.
     EXPECT_EQ(viewToastText(*window),

@@ -269,6 +269,55 @@ TEST(FileMenuTest, OpenWhileThePointEditorShowsAPlatformIsAnnouncedAsOpenedAndLe
   EXPECT_EQ(std::string::npos, console.find("No entity of the scenario")) << console;
 }
 
+// Files dropped on the window together, or named together on the command line, are told as File > Open tells them:
+// each under its own outcome, a clean file not among those with errors, and each file's console lines after its name.
+TEST(FileMenuTest, FilesDroppedOrNamedTogetherAreEachToldUnderTheirOwnOutcomeAfterTheirName)
+{
+  const std::string convoy =
+    "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 44.0 4.0 0\nDegreeAngles 1\n"
+    "PlatformID 101\nPlatformName 101 \"Convoy\"\nPlatformIcon 101 truck.png\nPlatformType 101 truck\n"
+    "PlatformData 101 0 43.8 4.0 0 0 0 0\nPlatformData 101 60 43.9 4.0 0 0 0 0\n";
+  for (const bool dropped : {true, false})
+  {
+    const char* road = dropped ? "a drop" : "the command line";
+    StagedProgram program;
+    ASSERT_TRUE(program.ready());
+    const std::string report = program.home().path() + "/file-menu.txt";
+    const std::string clean = program.home().write("clean.asi", convoy);
+    const std::string oneError =
+      program.home().write("one-error.asi", convoy + "PlatformData 101 hello 43.9 4.0 0 0 0 0\n");
+    program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+    std::vector<std::string> arguments{"--plugin", FILE_MENU_DRIVER_PLUGIN};
+    if (dropped)
+      program.setEnvironment("ORVANE_FILE_MENU_DROP", clean + ";" + oneError);
+    else
+    {
+      // Both files are loaded, the second in place of the first, before the File menu's open of an empty file ends
+      // in a box of its own.
+      arguments.insert(arguments.end(), {clean, oneError});
+      program.setEnvironment("ORVANE_FILE_MENU_AFTER_LOAD", "2");
+      program.setEnvironment("ORVANE_FILE_MENU_OPEN", program.home().write("empty.asi", ""));
+    }
+    auto& process = program.start(arguments);
+    const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+    ASSERT_NE(std::string::npos, text.find("done\n")) << road << "\n" << text << "\nstandard error:\n"
+                                                     << process.standardError();
+    EXPECT_NE(std::string::npos,
+      text.find("toast Opened files with errors: " + oneError + " | The errors are in the console: View > Console.\n"))
+      << road << "\n" << text;
+    EXPECT_EQ(std::string::npos, text.find("errors: " + clean)) << road << "\n" << text;
+    EXPECT_TRUE(program.close()) << road;
+    const std::string console = startupTest::consoleLogs(program.home().path());
+    const size_t cleanRead = console.find("Reading " + clean + ":");
+    const size_t errorRead = console.find("Reading " + oneError + ":");
+    ASSERT_NE(std::string::npos, cleanRead) << road << "\n" << console;
+    ASSERT_NE(std::string::npos, errorRead) << road << "\n" << console;
+    EXPECT_LT(cleanRead, errorRead) << road << "\n" << console;
+    EXPECT_NE(std::string::npos, console.find("Line 12", errorRead))
+      << road << ": the bad line follows its file's name\n" << console;
+  }
+}
+
 /// The text as UTF-16 in the byte order, after its byte-order mark, as an editor saves it.
 std::string utf16(const std::string& text, bool littleEndian)
 {

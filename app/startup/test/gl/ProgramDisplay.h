@@ -88,21 +88,32 @@ public:
     return window;
   }
 
-  /// What the scene view shows on the screen: the largest viewable window in the top-level window
-  /// that holds no other, read from the window itself; a null picture when there is none.
+  /// What the scene view shows on the screen: the largest viewable window in the top-level window that holds no
+  /// other but windows of less than a quarter of its area (the text that a load tells over the view), read from the
+  /// window itself once those are gone, as that text goes by itself within seconds (waited for up to ten); a null
+  /// picture when there is none.
   QImage grabView(Window topLevel) const
   {
-    std::vector<std::pair<Window, long>> leaves;
-    addViewableLeaves_(topLevel, leaves);
+    std::vector<std::pair<Window, long>> views;
+    addViews_(topLevel, views);
     Window view = None;
     long largest = 0;
-    for (const auto& [window, area] : leaves)
+    for (const auto& [window, area] : views)
       if (area > largest)
       {
         view = window;
         largest = area;
       }
-    return view == None ? QImage() : grabWindow(view);
+    if (view == None)
+      return QImage();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (std::vector<std::pair<Window, long>> over; addViews_(view, over), !over.empty(); over.clear())
+    {
+      if (std::chrono::steady_clock::now() >= deadline)
+        break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return grabWindow(view);
   }
 
   /// The window's whole content as the display shows it; null when it cannot be read.
@@ -206,7 +217,9 @@ private:
   }
 
   /// Adds each viewable window under `parent` that holds no viewable window, with its area.
-  void addViewableLeaves_(Window parent, std::vector<std::pair<Window, long>>& leaves) const
+  /// Adds the viewable windows below the parent that hold no other but windows of less than a quarter of their area,
+  /// with their areas.
+  void addViews_(Window parent, std::vector<std::pair<Window, long>>& views) const
   {
     Window root = None;
     Window up = None;
@@ -219,10 +232,13 @@ private:
       XWindowAttributes attributes;
       if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable)
         continue;
-      const size_t before = leaves.size();
-      addViewableLeaves_(children[i], leaves);
-      if (leaves.size() == before)
-        leaves.emplace_back(children[i], long(attributes.width) * attributes.height);
+      const long area = long(attributes.width) * attributes.height;
+      std::vector<std::pair<Window, long>> inner;
+      addViews_(children[i], inner);
+      if (std::all_of(inner.begin(), inner.end(), [area](const auto& held) { return 4 * held.second < area; }))
+        views.emplace_back(children[i], area);
+      else
+        views.insert(views.end(), inner.begin(), inner.end());
     }
     if (children)
       XFree(children);

@@ -150,7 +150,13 @@ void ExportExtension::showExportDialog_()
     return;
   }
   const QFileInfo written(file);
-  provider_->toast()->showText(tr("Successfully exported file: %1").arg(written.fileName()), kelQt::Toast::DURATION_LONG);
+  // What the writer warned of, a file that is not opened as a scenario of its own among it, is told with the word
+  // that the file was written.
+  const QString warnings = errors.warnings();
+  provider_->toast()->showText(warnings.isEmpty()
+      ? tr("Successfully exported file: %1").arg(written.fileName())
+      : tr("Exported file with warnings: %1").arg(written.fileName()) + "\n" + warnings,
+    kelQt::Toast::DURATION_LONG);
   // A live scenario is no file and keeps its empty name: the window's title goes on naming the live source, not
   // this export.
   if (!provider_->clock()->isLiveMode())

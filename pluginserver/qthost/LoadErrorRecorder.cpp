@@ -15,8 +15,9 @@ LoadErrorRecorder::LoadErrorRecorder(UTILS::AbstractConsole* console)
     [this](kelNotify::NotifySeverity severity, const QString&, const QString& text) {
       if (severity == kelNotify::NOTIFY_FATAL || severity == kelNotify::NOTIFY_ERROR)
         lines_.append(text.trimmed());
-      else if (severity == kelNotify::NOTIFY_WARN)
-        consoleWarned_ = true;
+      else if (severity == kelNotify::NOTIFY_WARN &&
+               consoleWarnings_.size() < static_cast<int>(kelNotify::ErrorLineRecorder::MAXIMUM_WARNINGS))
+        consoleWarnings_.append(text.trimmed());
     });
 }
 
@@ -25,18 +26,34 @@ LoadErrorRecorder::~LoadErrorRecorder()
   QObject::disconnect(connection_);
 }
 
-QString LoadErrorRecorder::reasons() const
+namespace
+{
+
+/// The console's lines and then the notifications', as a box quotes them.
+QString quoted(const QStringList& console, const std::vector<std::string>& notifications)
 {
   std::vector<std::string> lines;
-  for (const QString& line : lines_)
+  for (const QString& line : console)
     lines.push_back(line.toStdString());
-  lines.insert(lines.end(), notifications_.lines().begin(), notifications_.lines().end());
+  lines.insert(lines.end(), notifications.begin(), notifications.end());
   return QString::fromStdString(ZADezuri::FileLoadTelling::reasons(lines));
+}
+
+}
+
+QString LoadErrorRecorder::reasons() const
+{
+  return quoted(lines_, notifications_.lines());
 }
 
 bool LoadErrorRecorder::warned() const
 {
-  return consoleWarned_ || !notifications_.warnings().empty();
+  return !consoleWarnings_.isEmpty() || !notifications_.warnings().empty();
+}
+
+QString LoadErrorRecorder::warnings() const
+{
+  return quoted(consoleWarnings_, notifications_.warnings());
 }
 
 }

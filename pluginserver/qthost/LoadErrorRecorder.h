@@ -36,10 +36,13 @@ public:
   QString reasons() const;
   /// Whether a warning line came.
   bool warned() const;
+  /// The first warning lines kept, the console's before the notifications', in the form of reasons(); empty when
+  /// none came.
+  QString warnings() const;
 
 private:
   QStringList lines_;
-  bool consoleWarned_ = false;
+  QStringList consoleWarnings_;
   QMetaObject::Connection connection_;
   kelNotify::ErrorLineRecorder notifications_;
 };

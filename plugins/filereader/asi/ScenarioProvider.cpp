@@ -411,14 +411,15 @@ bool ScenarioProvider::reportStranded_(const PendingMap& pending, Lookup find, b
   return reported;
 }
 
+bool ScenarioProvider::lacksRequiredIndependent() const
+{
+  Lock lock(stateMutex_);
+  return independentRequired_ && !nonStaticIndependent_;
+}
+
 int ScenarioProvider::didComplete(FileReaderPlugin::MessageManager& messages)
 {
-  bool independentMissing = false;
-  {
-    Lock lock(stateMutex_);
-    independentMissing = independentRequired_ && !nonStaticIndependent_;
-  }
-  if (independentMissing)
+  if (lacksRequiredIndependent())
   {
     messages.addMessage(ZADezuri::NOTIFY_ERROR, "Must define at least one non-static independent entity", 0);
     return -1;

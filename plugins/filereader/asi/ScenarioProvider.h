@@ -96,6 +96,9 @@ public:
   /// The end-of-file checks: 0 when complete, 1 for incomplete definitions or undefined references,
   /// -1 when the read fails.
   virtual int didComplete(FileReaderPlugin::MessageManager& messages);
+  /// Whether the read needs a non-static independent entity (a timed platform or a custom rendering of its own)
+  /// and has seen none, as the end-of-file checks refuse.
+  bool lacksRequiredIndependent() const;
 
   int version() const { return version_; }
   bool isAppending() const;

@@ -19,6 +19,7 @@
 #include "plugins/filereader/asireader/PluginApiTransfer.h"
 #include "plugins/filereader/asireader/ProjectorCommands.h"
 #include "plugins/filereader/asireader/ScenarioProvider.h"
+#include "plugins/filereader/engine/FileReaderEngine.h"
 #include "plugins/filereader/engine/MessageManager.h"
 
 namespace AsiReader
@@ -234,8 +235,13 @@ FileReaderPlugin::CommandParser* AsiParser::getCommand(const std::vector<std::st
 
 int AsiParser::didComplete(FileReaderPlugin::MessageManager& messages)
 {
+  // A file that holds nothing to make a scenario of its own of is refused as it stands, not failed.
   if (scenario_)
-    return scenario_->didComplete(messages);
+  {
+    const int completed = scenario_->didComplete(messages);
+    return completed < 0 && scenario_->lacksRequiredIndependent() ? FileReaderPlugin::FileReaderEngine::REFUSED
+                                                                   : completed;
+  }
   messages.addMessage(ZADezuri::NOTIFY_ERROR, "The file is either empty or the file lacks a Version command.", 0);
   return -1;
 }

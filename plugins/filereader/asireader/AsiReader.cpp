@@ -6,7 +6,9 @@
 #include "core/text/RegularFile.h"
 #include "core/text/StringUtils.h"
 #include "pluginapi/DOVeriClock.h"
+#include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/ModifiedEntities.h"
+#include "pluginapi/MovingPlatformRule.h"
 #include "pluginapi/PIProgressDialog.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/ZADezuriApplication.h"
@@ -66,6 +68,14 @@ FileReaderEngine::Result AsiReader::read(const std::string& path)
     parser.getCustomRenderings(ids);
     if (!ids.empty())
       announceCustomRenderings_(ids);
+  }
+  // A file refused as a scenario of its own leaves nothing of it: what it began goes, and the user hears why and
+  // what reads such a file.
+  if (result == FileReaderEngine::REFUSED)
+  {
+    messages.addMessage(ZADezuri::NOTIFY_ERROR, ZADezuri::noMovingPlatform(path), 0);
+    DOVeri::deleteScenario();
+    messages.addMessage(ZADezuri::NOTIFY_INFO, "Nothing of " + path + " stays loaded", 0);
   }
   // What a stopped read sent stays in the host; say up to where that is.
   const bool stopped = result == FileReaderEngine::CANCELED || result == FileReaderEngine::FAILED ||

@@ -37,6 +37,7 @@ enum class Outcome
 {
   FINISHED,
   FAILED,
+  REFUSED,
   TOO_MANY_ERRORS,
   CANCELED
 };
@@ -207,7 +208,8 @@ FileReaderEngine::Result FileReaderEngine::execute(const std::string& path, Mess
     finished.push_back(entry);
     if (endOfFile)
     {
-      outcome = parser_.didComplete(messages) < 0 ? Outcome::FAILED : Outcome::FINISHED;
+      const int completed = parser_.didComplete(messages);
+      outcome = completed == REFUSED ? Outcome::REFUSED : completed < 0 ? Outcome::FAILED : Outcome::FINISHED;
       break;
     }
   }
@@ -232,6 +234,8 @@ FileReaderEngine::Result FileReaderEngine::execute(const std::string& path, Mess
     return CANCELED;
   case Outcome::FAILED:
     return FAILED;
+  case Outcome::REFUSED:
+    return REFUSED;
   case Outcome::TOO_MANY_ERRORS:
     return TOO_MANY_ERRORS;
   case Outcome::FINISHED:

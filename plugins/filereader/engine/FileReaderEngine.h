@@ -30,9 +30,10 @@ public:
     READ_WITH_ERRORS = 2,
     FAILED = -1,
     TOO_MANY_ERRORS = -2,
-    /// The file was refused as it stands, on purpose, and nothing of it was read: appended, it is already loaded
-    /// or dates its times from another reference year than the scenario's. The reason is told as an error, and it
-    /// is all there is to tell: no read failed.
+    /// The file was refused as it stands, on purpose, and nothing of it stays read: appended, it is already loaded
+    /// or dates its times from another reference year than the scenario's; opened, it holds no platform that moves
+    /// to make a scenario of its own of. The reason is told as an error, and it is all there is to tell: no read
+    /// failed.
     REFUSED = -3
   };
 

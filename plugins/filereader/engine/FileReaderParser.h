@@ -23,7 +23,8 @@ public:
   virtual void populateCommands(int version) = 0;
   /// The prototype for the line's keyword, still owned by the parser; null for an unknown keyword.
   virtual CommandParser* getCommand(const std::vector<std::string_view>& tokens) = 0;
-  /// Checks the scenario after the last command; negative when it is incomplete.
+  /// Checks the scenario after the last command; negative when it is incomplete, FileReaderEngine::REFUSED where the
+  /// file is refused as it stands.
   virtual int didComplete(MessageManager& messages) = 0;
   /// Prepares the scenario the commands will fill, before the reader thread starts.
   virtual void initializeScenario(const std::string& path) = 0;

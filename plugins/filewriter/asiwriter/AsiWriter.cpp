@@ -11,6 +11,7 @@
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/GeoFilterClient.h"
+#include "pluginapi/MovingPlatformRule.h"
 #include "pluginapi/PILintraCallFrame.h"
 #include "pluginapi/PIORVANECallFrame.h"
 #include "pluginapi/ZADezuriApplication.h"
@@ -29,6 +30,8 @@ namespace
 
 /// Tables whose names begin with this are the host's own and never exported.
 const std::string INTERNAL_TABLE_PREFIX = "__Internal_";
+/// The time of a static point.
+constexpr double STATIC_TIME = -1.0;
 
 /// Writes each row of a table walk through the format.
 class TableRowFunctorWriter : public PerDataTableRowFunctor
@@ -128,6 +131,13 @@ DOVeri::PICoordSystem_t fetchedSystem(uint64_t platformId, DOVeri::PICoordSystem
   return expresses(system, first.referenceFrame) ? system : DOVeri::PI_COORDSYS_ECEF;
 }
 
+/// Whether the platform moves: its first point has a time, as the reader asks of a platform's first line.
+bool moves(uint64_t platformId)
+{
+  const double first = DOVeri::getEarliestTime(platformId);
+  return first != STATIC_TIME && first != DOVeri::PI_INVALID_DOUBLE;
+}
+
 }
 
 AsiWriter::AsiWriter()
@@ -176,17 +186,22 @@ int AsiWriter::write(const FileWriterPreferences& options)
   selected_ = selected;
   filters_ = std::move(filters);
 
+  std::vector<uint64_t> exported = selected_;
+  if (!filters_.empty())
+    for (const uint64_t id : platforms)
+      if (!contains(selected_, id))
+        exported.push_back(id);
+  // The reader takes a file as a scenario of its own only where a platform moves or a custom rendering stands on
+  // its own: the user hears before it is written that this one will be read onto a scenario only.
+  if (hostless.empty() && std::none_of(exported.begin(), exported.end(), moves))
+    ZADezuri::notify(ZADezuri::noMovingPlatform(preferences_.fileName()) + "\n", ZADezuri::NOTIFY_WARN);
+
   format_ = std::make_unique<AsiFormat>(preferences_, AsiOutputFile::Writing::SAVE);
   const int opened = format_->openFile(preferences_.fileName(), start_());
   if (opened != 0)
     return opened;
   format_->writeScenarioHeader(fileVersion_());
 
-  std::vector<uint64_t> exported = selected_;
-  if (!filters_.empty())
-    for (const uint64_t id : platforms)
-      if (!contains(selected_, id))
-        exported.push_back(id);
   for (const uint64_t id : exported)
   {
     const Points points = writtenPoints_(id);

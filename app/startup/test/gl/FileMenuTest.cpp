@@ -318,6 +318,40 @@ TEST(FileMenuTest, FilesDroppedOrNamedTogetherAreEachToldUnderTheirOwnOutcomeAft
   }
 }
 
+// An export of platforms that all stand still (a planner's waypoints) tells that such a file is not opened as a
+// scenario of its own and that File > Append reads it; File > Open of it is refused in a box that says the same, not
+// as a read that failed, and leaves nothing of the file, as the console says.
+TEST(FileMenuTest, AnExportOfPlatformsThatStandStillTellsHowItIsReadAndOpenRefusesItSo)
+{
+  std::string planner = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n";
+  for (int i = 1; i <= 2; ++i)
+    planner += "<wpt lat=\"4" + std::to_string(i) + "\" lon=\"14\"><name>P" + std::to_string(i) + "</name></wpt>\n";
+  planner += "</gpx>\n";
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/file-menu.txt";
+  const std::string exported = program.home().file("stat.asi");
+  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+  program.setEnvironment("ORVANE_FILE_MENU_OPEN", program.home().write("planner.gpx", planner));
+  program.setEnvironment("ORVANE_FILE_MENU_EXPORT_OPEN", exported);
+  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
+  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  const std::string why = "The file " + exported + " holds no platform that moves: a scenario file without one is not "
+    "opened as a scenario of its own; File > Append reads it onto a scenario.";
+  EXPECT_NE(std::string::npos, text.find("opened platforms 2 ")) << text;
+  EXPECT_NE(std::string::npos, text.find("toast Exported file with warnings: stat.asi | " + why + "\n")) << text;
+  EXPECT_NE(std::string::npos, text.find("box Problem Loading File: " + exported + " did not load. | Must define at "
+    "least one non-static independent entity | " + why + " |  | Check console for messages about the file load.\n"))
+    << text;
+  EXPECT_EQ(std::string::npos, text.find("Failed to load file due to errors.")) << text;
+  EXPECT_NE(std::string::npos, text.find("reopened platforms 0 ")) << text;
+  EXPECT_TRUE(program.close());
+  const std::string console = startupTest::consoleLogs(program.home().path());
+  EXPECT_NE(std::string::npos, console.find("Nothing of " + exported + " stays loaded")) << console;
+  EXPECT_EQ(std::string::npos, console.find("stay loaded")) << console;
+}
+
 /// The text as UTF-16 in the byte order, after its byte-order mark, as an editor saves it.
 std::string utf16(const std::string& text, bool littleEndian)
 {

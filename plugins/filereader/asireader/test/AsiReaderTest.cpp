@@ -183,18 +183,26 @@ TEST_F(AsiReaderFiles, ACancelledReadOfTimeTaggedPointsStillLetsTheClockSpanThem
   EXPECT_EQ(1u, host.callsOf(PI_SERVERFUNC_DATA_CLOCK).size());
 }
 
-TEST_F(AsiReaderFiles, AReadOfAStaticPlatformOnlyLeavesTheClockAloneAndLacksATimeTaggedEntity)
+// A file of a static platform alone is refused as a scenario of its own, with what reads it, and leaves nothing: the
+// scenario its read began goes, and the clock is left alone.
+TEST_F(AsiReaderFiles, AReadOfAStaticPlatformOnlyIsRefusedAndLeavesNothingOfTheFile)
 {
   PITest::RecordingHost host;
   host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_CREATEOBJECT, [](DOVeri::PI_DATA_STRUCT& record) -> void* {
     record.id = 42;
     return &record;
   });
-  EXPECT_EQ(-1, reader_.read(write("k.asi", AsiReaderTest::header() + "PlatformID 1\nPlatformName 1 Alpha\n"
-                                                                       "PlatformData 1 -1 10 20 0\n")));
+  const std::string file = write("k.asi", AsiReaderTest::header() + "PlatformID 1\nPlatformName 1 Alpha\n"
+                                                                      "PlatformData 1 -1 10 20 0\n");
+  EXPECT_EQ(FileReaderPlugin::FileReaderEngine::REFUSED, reader_.read(file));
   EXPECT_TRUE(host.callsOf(PI_SERVERFUNC_DATA_CLOCK).empty());
-  EXPECT_EQ((std::vector<std::string>{"Must define at least one non-static independent entity\n"}),
+  EXPECT_EQ((std::vector<std::string>{"Must define at least one non-static independent entity\n",
+              "The file " + file + " holds no platform that moves: a scenario file without one is not opened as a "
+              "scenario of its own; File > Append reads it onto a scenario.\n"}),
             host.notices(ZADezuri::NOTIFY_ERROR));
+  EXPECT_EQ(1u, host.callsOf(PI_SERVERFUNC_DATA_CREATEOBJECT).size());
+  EXPECT_EQ(1u, host.callsOf(PI_SERVERFUNC_DATA_DELETESCENARIO).size()) << "what the read began goes";
+  EXPECT_EQ((std::vector<std::string>{"Nothing of " + file + " stays loaded\n"}), host.notices(ZADezuri::NOTIFY_INFO));
 }
 
 TEST_F(AsiReaderFiles, TheHostReceivesTheOriginThenThePlatformWithItsFirstPointThenTheNextPoints)

@@ -1106,6 +1106,41 @@ TEST(AsiExportWindowTest, AWindowThatEndsBeforeItStartsIsRefusedWithTheReasonAnd
   }
 }
 
+// An export whose platforms all stand still (static points alone) tells, as it writes the file, that such a file is
+// not opened as a scenario of its own and that File > Append reads it; a platform that moves, beside them or alone,
+// makes a file that opens and nothing is told.
+TEST(AsiExportWindowTest, AnExportOfPlatformsThatAllStandStillTellsThatOnlyAnAppendReadsIt)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string target = scratch.file("stat.asi");
+  const std::string told = "The file " + target + " holds no platform that moves: a scenario file without one is not "
+    "opened as a scenario of its own; File > Append reads it onto a scenario.\n";
+  const struct
+  {
+    const char* what;
+    std::vector<std::vector<std::pair<double, double>>> platforms;
+    bool warned;
+  } cases[] = {
+    {"one platform that stands still", {{{-1.0, 0.75}}}, true},
+    {"two that stand still", {{{-1.0, 0.75}}, {{-1.0, 0.76}}}, true},
+    {"one that stands still beside one that moves", {{{-1.0, 0.75}}, {{0.0, 0.75}, {100.0, 0.76}}}, false},
+    {"one that moves", {{{0.0, 0.75}, {100.0, 0.76}}}, false},
+  };
+  for (const auto& c : cases)
+  {
+    kelTest::PluginDataHost host;
+    kelTest::NoticeRecorder notices{host.context};
+    DOVeri::initializeScenario("stat.asi");
+    for (size_t i = 0; i < c.platforms.size(); ++i)
+      platformWith("p" + std::to_string(i), c.platforms[i]);
+    exportWindow(target, 0.0, 100.0);
+    const std::vector<kelTest::Notice> notes = notices.take();
+    EXPECT_EQ(c.warned ? 1 : 0, std::count(notes.begin(), notes.end(), kelTest::Notice(ZADezuri::NOTIFY_WARN, told)))
+      << c.what;
+    EXPECT_NE("", kelTest::readFile(target)) << c.what;
+  }
+}
+
 // An option map without an end ends the export at the scenario's end: a start after it is told as lying after the
 // scenario's end, without a word of an end time, where an end given below the start is told as one. A window wholly
 // after the scenario's end, which would hold a point of each platform carried into it and nothing else, is refused

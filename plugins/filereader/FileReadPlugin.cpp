@@ -15,6 +15,7 @@
 #include "pluginapi/NotifyRecorder.h"
 #include "pluginapi/PIRegistry.h"
 #include "pluginapi/PUOptionsProcessor.h"
+#include "pluginapi/ScenarioReplacing.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/SignalInterface.h"
 #include "pluginapi/ZADezuriActions.h"
@@ -115,14 +116,31 @@ void show(const ZADezuri::FileLoadTelling& told)
   ZADezuri::debugMsgBox(told.title, told.text);
 }
 
-/// Tells the listeners of the host's signal service that data were appended; nothing when no one provides it.
-void announceAppendedData()
+/// Fires the signal of the host's signal service with the data; nothing when no one provides the service.
+void fireSignal(const char* signal, PluginClient::Interfaces::SignalData* data)
 {
   ZADezuri::BasicClient<PluginClient::Interfaces::SignalInterface> client;
   client.bind(PluginClient::Interfaces::SIGNAL_SERVICE_NAME);
   if (client.isValid())
-    client.getInterface()->fireCallbacks(PluginClient::Interfaces::APPEND_DATA_SIGNAL, nullptr);
+    client.getInterface()->fireCallbacks(signal, data);
   client.unbind(PluginClient::Interfaces::SIGNAL_SERVICE_NAME);
+}
+
+/// Tells the listeners of the host's signal service that data were appended.
+void announceAppendedData()
+{
+  fireSignal(PluginClient::Interfaces::APPEND_DATA_SIGNAL, nullptr);
+}
+
+/// Whether the scenario shown may go for the file read in its place: a listener of the host's signal service whose
+/// work would go with it (an editor's unapplied edits) asks the user first, who may keep it. True without a scenario.
+bool scenarioMayGo(const std::string& fileName)
+{
+  if (!DOVeri::isScenarioInitialized())
+    return true;
+  PluginClient::Interfaces::ScenarioReplacing replacing(fileName);
+  fireSignal(PluginClient::Interfaces::SCENARIO_REPLACING, &replacing);
+  return !replacing.kept;
 }
 
 }
@@ -253,6 +271,12 @@ FileReaderEngine::Result FileReadPlugin::openFile_(const std::string& fileName, 
                      ZADezuri::NOTIFY_ERROR);
     return FileReaderEngine::REFUSED;
   }
+  // The user who keeps the scenario for the work it holds cancels the read before anything of it goes.
+  if (!append && !scenarioMayGo(fileName))
+  {
+    writeConsoleLine(FileReaderEngine::CANCELED);
+    return FileReaderEngine::CANCELED;
+  }
   const FileReaderEngine::Result result = readFiltered_(fileName, append);
   // The line of a read's result; a refusal, the reader's or the one above, has none: its box states the refusal
   // alone.
@@ -357,6 +381,11 @@ void FileReadPlugin::openAndTell_(const std::vector<std::string>& names, bool ap
   bool appendEach = append;
   if (!append && names.size() > 1)
   {
+    if (!scenarioMayGo(names.front()))
+    {
+      show(ZADezuri::FileLoadTelling::cancelled(names.front()));
+      return;
+    }
     DOVeri::deleteScenario();
     appendEach = true;
   }

@@ -15,6 +15,7 @@
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/PIDataStruct.h"
+#include "pluginapi/ScenarioReplacing.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "pluginapi/test/RecordingHost.h"
@@ -627,6 +628,77 @@ TEST_F(FileReadPluginTest, TheBoxOfAFileThatDoesNotLoadAfterOneWithErrorsQuotesI
   expected.insert(expected.end(), badLines.begin(), badLines.end());
   expected.push_back("File was loaded but errors were detected.  Check console for messages.\n");
   EXPECT_EQ(expected, console);
+}
+
+/// The host's signal service as a listener whose work a replaced scenario would take keeps the scenario, or lets it
+/// go: it answers each announcement that a file replaces the scenario, and keeps the files announced.
+class ScenarioKeepingSignals : public PluginClient::Interfaces::SignalInterface
+{
+public:
+  int addCallback(const std::string&, PluginClient::Interfaces::SignalCallback*) override { return 0; }
+  int removeCallback(const std::string&, PluginClient::Interfaces::SignalCallback*) override { return 0; }
+  int addGlobalCallback(PluginClient::Interfaces::SignalCallback*) override { return 0; }
+  int removeGlobalCallback(PluginClient::Interfaces::SignalCallback*) override { return 0; }
+  bool hasCallbacks(const std::string&) const override { return true; }
+  int fireCallbacks(const std::string& signal, PluginClient::Interfaces::SignalData* data) override
+  {
+    if (auto* replacing = dynamic_cast<PluginClient::Interfaces::ScenarioReplacing*>(data);
+        replacing && signal == PluginClient::Interfaces::SCENARIO_REPLACING)
+    {
+      announced.push_back(replacing->file);
+      replacing->kept = keep;
+    }
+    return 0;
+  }
+  bool keep = false;
+  std::vector<std::string> announced;
+};
+
+// A file is read in place of the scenario shown only once the listeners of the signal service let it go: kept (a
+// user who keeps an editor's unapplied edits), the read counts as cancelled and nothing of the scenario goes. An
+// append replaces nothing and is not announced; files imported together are announced once, by the first.
+TEST_F(FileReadPluginTest, AFileIsReadInPlaceOfTheScenarioOnlyWhereNoListenerKeepsIt)
+{
+  plugin_->StartUp();
+  showToasts(host_);
+  ScenarioKeepingSignals signals;
+  host_.answer(PI_SERVERFUNC_COMMON_SERVICES, 0, [&signals](PI_DATA_CATCHALL& r) {
+    static_cast<ZADezuri::ServiceClient*>(r.pointers[0])->onServiceConnected(&signals);
+    r.ints[1] = 0;
+    return &r;
+  });
+  host_.answer(PI_SERVERFUNC_DATA_INITIALIZESCENARIO, 0, [](PI_DATA_CATCHALL& r) {
+    r.ints[0] = 1;
+    return &r;
+  });
+  for (const bool keep : {true, false})
+  {
+    reads_.clear();
+    signals.announced.clear();
+    signals.keep = keep;
+    EXPECT_EQ(keep ? FileReaderPlugin::FileReaderEngine::CANCELED : FileReaderPlugin::FileReaderEngine::READ,
+      plugin_->openFile_("next.asi", false)) << keep;
+    EXPECT_EQ(keep ? std::vector<std::string>{} : std::vector<std::string>{"import next.asi"}, reads_) << keep;
+    EXPECT_EQ(std::vector<std::string>{"next.asi"}, signals.announced) << keep;
+  }
+  signals.announced.clear();
+  signals.keep = true;
+  EXPECT_EQ(FileReaderPlugin::FileReaderEngine::READ, plugin_->openFile_("more.asi", true));
+  EXPECT_TRUE(signals.announced.empty());
+
+  reads_.clear();
+  host_.clearRequests();
+  host_.answer(PI_SERVERFUNC_COMMON_FILEDIALOG, 0, [](PI_DATA_CATCHALL& r) {
+    r.strings.back() = "a.asi;b.csv";
+    return &r;
+  });
+  plugin_->onCmdImportFile(nullptr, nullptr);
+  EXPECT_EQ(std::vector<std::string>{"a.asi"}, signals.announced);
+  EXPECT_TRUE(reads_.empty());
+  EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_DATA_DELETESCENARIO).empty());
+  EXPECT_EQ(
+    std::vector<std::string>{"toast Loading of a.asi was cancelled. What was read before the cancel stays loaded."},
+    toldOf(host_));
 }
 
 TEST_F(FileReadPluginTest, WhereTheHostShowsNoTextOverTheViewWhatNeedsTellingComesInABox)

@@ -165,6 +165,13 @@ bool PointEditorWidget::dirty() const
   return model_->isDirty();
 }
 
+bool PointEditorWidget::letsScenarioGo(const QString& file)
+{
+  const QString question =
+    tr("Opening %1 replaces the scenario and will result in loss of unsaved changes.  Still open it?").arg(file);
+  return !model_->isDirty() || ask_(tr("Unsaved Changes"), question);
+}
+
 void PointEditorWidget::entitiesModified(const std::vector<uint64_t>& ids)
 {
   setReferenceYear(DOVeri::getReferenceYear());

@@ -30,8 +30,9 @@ class KeySortFilter;
  * The "Point Editor" tab: one entity's data of the chosen kind (point data, category data, generic
  * data or data tables) as an editable table. Edits stay in the data source until Apply writes them to
  * the host, announces the change and sets the clock. Unapplied edits are dropped after a question when
- * the user picks another entity or kind, and without one when the tab goes, the host removes the entity
- * or another tool changes it. While the tab is active, the first entity selected in the list is shown.
+ * the user picks another entity or kind or opens a file in place of the scenario (where the user may keep
+ * the scenario and the edits), and without one when the tab goes, the host removes the entity or another
+ * tool changes it. While the tab is active, the first entity selected in the list is shown.
  */
 class PointEditorWidget : public TabWidget
 {
@@ -58,6 +59,8 @@ public:
   /// Reads the unit settings of the plug-in registry into the tab's units and repaints the table.
   void applyUnitsChange() override;
   bool dirty() const override;
+  /// Asks before unapplied edits go with the scenario that the file replaces; true without any.
+  bool letsScenarioGo(const QString& file) override;
   /// Takes the scenario's reference year, and reloads the entity shown when it is among the ids; a hidden tab
   /// shows none.
   void entitiesModified(const std::vector<uint64_t>& ids) override;

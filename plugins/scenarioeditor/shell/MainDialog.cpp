@@ -11,6 +11,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include "pluginapi/ModifiedEntities.h"
+#include "pluginapi/ScenarioReplacing.h"
 #include "pluginapi/ServiceNames.h"
 #include "plugins/common/pluginutils/qt/EntityTreeModel.h"
 #include "plugins/common/pluginutils/qt/QtCategoryFilter.h"
@@ -27,6 +28,15 @@
 
 namespace QtSep
 {
+
+namespace
+{
+
+/// The signals of the signal service that the dialog hears.
+const char* const HEARD_SIGNALS[] = {PluginClient::Interfaces::ENTITY_DATA_MODIFIED,
+  PluginClient::Interfaces::SCENARIO_REPLACING};
+
+}
 
 MainDialog::MainDialog(ActionManager& actions, QWidget* parent, const ModelFactory& makeModel)
   : kelQt::DockWidget(parent, Qt::WindowTitleHint | Qt::WindowCloseButtonHint), actions_(actions)
@@ -98,16 +108,18 @@ MainDialog::MainDialog(ActionManager& actions, QWidget* parent, const ModelFacto
   signalClient_.bind(PluginClient::Interfaces::SIGNAL_SERVICE_NAME);
   if (signalClient_.isValid())
   {
-    modifiedCallback_ = std::make_unique<ModifiedCallback>(*this);
-    signalClient_.getInterface()->addCallback(PluginClient::Interfaces::ENTITY_DATA_MODIFIED, modifiedCallback_.get());
+    signalsCallback_ = std::make_unique<SignalsCallback>(*this);
+    for (const char* signal : HEARD_SIGNALS)
+      signalClient_.getInterface()->addCallback(signal, signalsCallback_.get());
   }
 }
 
 MainDialog::~MainDialog()
 {
   PluginUtils::SerializeTreeFilters::saveToSettings(*composite_, MAIN_DIALOG_SETTINGS_KEY);
-  if (modifiedCallback_ && signalClient_.isValid())
-    signalClient_.getInterface()->removeCallback(PluginClient::Interfaces::ENTITY_DATA_MODIFIED, modifiedCallback_.get());
+  if (signalsCallback_ && signalClient_.isValid())
+    for (const char* signal : HEARD_SIGNALS)
+      signalClient_.getInterface()->removeCallback(signal, signalsCallback_.get());
   signalClient_.unbind(PluginClient::Interfaces::SIGNAL_SERVICE_NAME);
 }
 
@@ -273,10 +285,20 @@ TabWidget* MainDialog::tab_(int index) const
   return index < 0 || index >= tabs_->count() ? nullptr : static_cast<TabWidget*>(tabs_->widget(index));
 }
 
-void MainDialog::ModifiedCallback::callback(const std::string&, PluginClient::Interfaces::SignalData* data)
+void MainDialog::SignalsCallback::callback(const std::string&, PluginClient::Interfaces::SignalData* data)
 {
   if (const auto* modified = dynamic_cast<PluginClient::Interfaces::ModifiedEntities*>(data))
     dialog_.refreshEntities_(modified->ids);
+  else if (auto* replacing = dynamic_cast<PluginClient::Interfaces::ScenarioReplacing*>(data))
+    replacing->kept = replacing->kept || !dialog_.letScenarioGo_(QString::fromStdString(replacing->file));
+}
+
+bool MainDialog::letScenarioGo_(const QString& file) const
+{
+  for (int index = 0; index < tabs_->count(); ++index)
+    if (!tab_(index)->letsScenarioGo(file))
+      return false;
+  return true;
 }
 
 }

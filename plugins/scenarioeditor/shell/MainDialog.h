@@ -41,8 +41,8 @@ class TabWidget;
  * The editor window: a dock window in the host's main window with the scenario's entities as a flat,
  * filterable list (the scenario itself included, as id 0) and a tab host of tool tabs. The list's
  * context menu offers the editor's actions, sorted by weight. Host events and mouse events go on to
- * the tabs; entities announced as modified on the signal service are refreshed in the list. GUI
- * thread only.
+ * the tabs; entities announced as modified on the signal service are refreshed in the list, and a file
+ * announced to replace the scenario is let in only as the tabs agree. GUI thread only.
  */
 class MainDialog : public kelQt::DockWidget
 {
@@ -99,11 +99,12 @@ private slots:
   void setSelectedEntity_(DOVeri::UniqueID_t id);
 
 private:
-  /// Hands the ids of modified entities on to the dialog.
-  class ModifiedCallback : public PluginClient::Interfaces::SignalCallback
+  /// Hands the ids of modified entities on to the dialog, and asks it whether the scenario may go for a file read
+  /// in its place.
+  class SignalsCallback : public PluginClient::Interfaces::SignalCallback
   {
   public:
-    explicit ModifiedCallback(MainDialog& dialog) : dialog_(dialog) {}
+    explicit SignalsCallback(MainDialog& dialog) : dialog_(dialog) {}
     void callback(const std::string& signalName, PluginClient::Interfaces::SignalData* data) override;
 
   private:
@@ -112,6 +113,8 @@ private:
 
   /// Rereads the entities' rows from the host.
   void refreshEntities_(const std::vector<uint64_t>& ids);
+  /// Whether every tab lets the scenario go for the file; the first that keeps it ends the asking.
+  bool letScenarioGo_(const QString& file) const;
   /// Turns the records into menu entries in list order.
   void updateMenuInfoToMenu_(const std::vector<MenuInfo*>& records, QMenu* menu) const;
   TabWidget* tab_(int index) const;
@@ -130,7 +133,7 @@ private:
   ManualMergeTab* manualMergeTab_ = nullptr;
   int currentTab_ = -1;
   ZADezuri::BasicClient<PluginClient::Interfaces::SignalInterface> signalClient_;
-  std::unique_ptr<ModifiedCallback> modifiedCallback_;
+  std::unique_ptr<SignalsCallback> signalsCallback_;
 };
 
 /// The settings key of the entity list's filters.

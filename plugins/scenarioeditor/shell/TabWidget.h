@@ -29,6 +29,9 @@ public:
   virtual bool dirty() const = 0;
   /// Entities were announced as modified, by this editor or another tool; every tab hears it, shown or not.
   virtual void entitiesModified(const std::vector<uint64_t>&) {}
+  /// Whether the scenario may go for the file about to be read in its place; a tab whose edits would go with it
+  /// asks the user. True by default.
+  virtual bool letsScenarioGo(const QString&) { return true; }
 };
 
 }

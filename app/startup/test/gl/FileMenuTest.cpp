@@ -318,6 +318,37 @@ TEST(FileMenuTest, FilesDroppedOrNamedTogetherAreEachToldUnderTheirOwnOutcomeAft
   }
 }
 
+// A Point Editor edit not applied is not lost without a question when File > Open would replace the scenario: a user
+// who answers No keeps the scenario and the edit, and the file is not read.
+TEST(FileMenuTest, OpenAsksBeforeItReplacesAScenarioWhoseEditIsNotAppliedAndANoKeepsBoth)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/file-menu.txt";
+  const std::string file = SAMPLES_DIR "/air-corridor.asi";
+  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+  program.setEnvironment("ORVANE_FILE_MENU_AFTER_LOAD", "1");
+  program.setEnvironment("ORVANE_FILE_MENU_EDIT", "Freighter Aurora");
+  program.setEnvironment("ORVANE_FILE_MENU_EDIT_CELL", "44.5");
+  program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
+  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"});
+  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  const std::string edited = "point editor [Freighter Aurora] rows 31 unapplied\n";
+  const size_t before = text.find(edited);
+  const size_t asked = text.find("box Unsaved Changes: Opening " + file +
+    " replaces the scenario and will result in loss of unsaved changes.  Still open it?\n");
+  const size_t kept = text.find("opened platforms 5 playing no file " SAMPLES_DIR "/coastal-watch.asi\n");
+  ASSERT_NE(std::string::npos, before) << text;
+  ASSERT_NE(std::string::npos, asked) << text;
+  ASSERT_NE(std::string::npos, kept) << text;
+  EXPECT_LT(before, asked) << text;
+  EXPECT_LT(asked, kept) << text;
+  EXPECT_NE(std::string::npos, text.find(edited, kept)) << "the edit stays\n" << text;
+  EXPECT_NE(std::string::npos, text.find("toast Loading of " + file + " was cancelled.", kept)) << text;
+  EXPECT_TRUE(program.close());
+}
+
 // An export of platforms that all stand still (a planner's waypoints) tells that such a file is not opened as a
 // scenario of its own and that File > Append reads it; File > Open of it is refused in a box that says the same, not
 // as a read that failed, and leaves nothing of the file, as the console says.

@@ -18,6 +18,7 @@
 #include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/ScenarioReplacing.h"
 #include "plugins/common/pluginutils/qt/EntityTreeModel.h"
 #include "plugins/scenarioeditor/pointeditor/EntityDataModel.h"
 #include "plugins/scenarioeditor/pointeditor/EntityDataRoles.h"
@@ -408,6 +409,40 @@ TEST_F(PointEditorWidgetTest, InTheEditorWindowAnotherToolsChangeDropsTheEdits)
   QtSep::fireChangeCallback(pointer);
   EXPECT_FALSE(shown->dirty());
   EXPECT_EQ(3, shownTable.rowCount());
+}
+
+// A file announced to replace the scenario asks first while the editor window's Point Editor holds edits not
+// applied: No keeps the scenario and the edits, Yes lets them go with it; without edits nothing is asked.
+TEST_F(PointEditorWidgetTest, InTheEditorWindowAFileToReplaceTheScenarioAsksWhileEditsAreNotApplied)
+{
+  auto* shown = new Tab(*dialog->entityList(), dialog.get(), [this](const QString& title, const QString& text) {
+    questions.push_back(title + "|" + text);
+    return answer;
+  });
+  dialog->addTab(shown, "Point Editor");
+  dialog->entityList()->setSelected(pointer);
+  ASSERT_EQ(pointer, shown->uniqueId());
+  const auto replacing = [this] {
+    PluginClient::Interfaces::ScenarioReplacing announced("/data/next.asi");
+    editor.signalService.getInterface()->fireCallbacks(PluginClient::Interfaces::SCENARIO_REPLACING, &announced);
+    return announced.kept;
+  };
+  EXPECT_FALSE(replacing());
+  EXPECT_TRUE(questions.empty());
+
+  auto& shownTable = *shown->findChild<QTreeView*>("treeView")->model();
+  ASSERT_TRUE(shownTable.setData(shownTable.index(0, 4), QString("0xff0000ff")));
+  const QString asked =
+    "Unsaved Changes|Opening /data/next.asi replaces the scenario and will result in loss of unsaved changes.  Still "
+    "open it?";
+  for (const bool yes : {false, true})
+  {
+    answer = yes;
+    questions.clear();
+    EXPECT_EQ(!yes, replacing()) << yes;
+    EXPECT_EQ(std::vector<QString>{asked}, questions) << yes;
+    EXPECT_TRUE(shown->dirty()) << "the edits go with the scenario's close, not before";
+  }
 }
 
 TEST_F(PointEditorWidgetTest, AHiddenPointEditorTakesTheReferenceYearAnnouncedWhileAnotherTabWasShown)

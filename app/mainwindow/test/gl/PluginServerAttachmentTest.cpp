@@ -372,53 +372,35 @@ TEST_F(PluginServerAttachmentTest, AFileReadWithErrorsIsToldAsOpenedWithErrorsOn
     EXPECT_TRUE(messageBoxes->boxes.isEmpty()) << route.route;
     EXPECT_EQ(window->mru()->files().mid(0, 2), (QStringList{cut, whole})) << route.route << ": both were opened";
   }
-}
 
-TEST_F(PluginServerAttachmentTest, FilesOpenedTogetherAreEachToldUnderTheirOwnOutcomeAfterTheirNameOnEveryRoute)
-{
-  // Reads a file whose name holds "cut" as the scenario reader reads a file with a bad line.
-  struct Delegate : ZADezuri::FileImportExportDelegateV2
-  {
-    QWidget* createEditor(QWidget*) const override { return nullptr; }
-    int fillOptions(const QWidget*, Options&) const override { return 0; }
-    int processFileWithOptions(const std::string& path, const Options&) const override
-    {
-      if (path.find("cut") != std::string::npos)
-        kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Line 11 of " << path << " ends early\n";
-      return 0;
-    }
-  };
-  server.hostServer.fileOpenDelegateManager()->addHandler(std::make_shared<PIServer::FileExportDelegateManager::Entry>(
-    server.reader, 2, "Playlists (*.lst)", new Delegate));
-  QString error;
-  ASSERT_EQ(window->startSdk(QString(), &error), 0);
-  window->setPluginServer(&server);
-  const QString whole = QString::fromStdString(scratch.write("a-whole.lst", "clip.mp4\n"));
-  const QString cut = QString::fromStdString(scratch.write("b-cut.lst", "clip.mp4\n"));
+  // Files opened together, dropped or named on the command line, are each told under their own outcome, and each
+  // one's console lines follow its name.
+  const QString first = QString::fromStdString(scratch.write("a-whole.lst", "clip.mp4\n"));
+  const QString second = QString::fromStdString(scratch.write("b-cut.lst", "clip.mp4\n"));
   const struct
   {
     const char* route;
     std::function<void()> open;
-  } routes[] = {
-    {"a drop", [&] { drop({whole, cut}); }},
+  } together[] = {
+    {"a drop", [&] { drop({first, second}); }},
     {"the command line", [&] {
-       window->openCommandLineFile(whole, 2);
-       window->openCommandLineFile(cut, 2);
+       window->openCommandLineFile(first, 2);
+       window->openCommandLineFile(second, 2);
      }},
   };
-  for (const auto& route : routes)
+  for (const auto& route : together)
   {
     kelTest::NotifyCapture notices;
     route.open();
     EXPECT_EQ(viewToastText(*window),
-      "Opened files with errors: " + cut + "\nThe errors are in the console: View > Console.") << route.route;
-    EXPECT_EQ(notices.text(), ("Reading " + whole + ":\nReading " + cut + ":\nLine 11 of " + cut + " ends early")
+      "Opened files with errors: " + second + "\nThe errors are in the console: View > Console.") << route.route;
+    EXPECT_EQ(notices.text(), ("Reading " + first + ":\nReading " + second + ":\nLine 11 of " + second + " ends early")
       .toStdString()) << route.route;
   }
   // One file alone needs no name before its lines.
   kelTest::NotifyCapture notices;
-  window->openCommandLineFile(cut, 1);
-  EXPECT_EQ(notices.text(), ("Line 11 of " + cut + " ends early").toStdString());
+  window->openCommandLineFile(second, 1);
+  EXPECT_EQ(notices.text(), ("Line 11 of " + second + " ends early").toStdString());
 }
 
 TEST_F(PluginServerAttachmentTest, AFileReadWithWarningsOnlyIsToldAsOpenedWithWarningsOnEveryRoute)

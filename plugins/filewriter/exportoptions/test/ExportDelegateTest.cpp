@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QTranslator>
 #include <QWidget>
 #include "pluginapi/ZADezuriFileHandlers.h"
 #include "plugins/common/zip/ZipFileUtils.h"
@@ -136,27 +138,55 @@ TYPED_TEST(ExportDelegateTest, AForeignOrMissingPageIsRefusedAndTheMapLeftAlone)
   EXPECT_TRUE(this->shown("Unable to save file, options not readable."));
 }
 
-TYPED_TEST(ExportDelegateTest, ASpanThatEndsBeforeItStartsIsRefusedWithTheReason)
+/// Translates the sentences of a refused span, in every context, as "Ü" and the sentence.
+class SpanTranslator : public QTranslator
 {
-  const std::string reason =
-    "The end time of the export comes before its start time: choose an end time at or after the start time.";
-  const int year = DOVeri::getReferenceYear();
-  // The span's ends at the same time, then the end a second before the start.
-  for (const double end : {4.0, 3.0})
+public:
+  QString translate(const char*, const char* text, const char*, int) const override
   {
-    SCOPED_TRACE(end);
+    const QString source = QString::fromUtf8(text);
+    return source.startsWith("The end time of the export") || source.startsWith("The start time of the export")
+      ? QStringLiteral("\u00dc") + source
+      : QString();
+  }
+};
+
+// A span that ends before it starts is refused with the page's own sentence, in the user's language; one that starts
+// after the scenario's end (the time of its one platform's point, 10 s), whatever its end, with the sentence that
+// names both times.
+TYPED_TEST(ExportDelegateTest, ASpanThatEndsBeforeItStartsOrStartsAfterTheScenarioIsRefusedWithTheReason)
+{
+  this->platform("Scout");
+  const std::string reversed = "\u00dcThe end time of the export comes before its start time: choose an end time at or "
+                               "after the start time.";
+  const std::string afterTheEnd = "The start time of the export, 12 s, lies after the end of the scenario, 10 s: choose "
+                                  "a start time at or before the end of the scenario.";
+  const int year = DOVeri::getReferenceYear();
+  const struct
+  {
+    double start;
+    double end;
+    std::string reason;  ///< none where the span is taken
+  } cases[] = {{4.0, 4.0, ""}, {4.0, 3.0, reversed}, {10.0, 15.0, ""}, {12.0, 15.0, afterTheEnd}};
+  SpanTranslator translator;
+  QCoreApplication::installTranslator(&translator);
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(std::to_string(c.start) + " to " + std::to_string(c.end));
     typename TypeParam::Page page(nullptr, year, 0.0, 10.0);
     page.template findChild<kelQt::TimeWidget*>("startTimeWidget")->setTimeStamp(
-      kelCore::TimeStamp(year, kelCore::Seconds(4.0)));
+      kelCore::TimeStamp(year, kelCore::Seconds(c.start)));
     page.template findChild<kelQt::TimeWidget*>("endTimeWidget")->setTimeStamp(
-      kelCore::TimeStamp(year, kelCore::Seconds(end)));
+      kelCore::TimeStamp(year, kelCore::Seconds(c.end)));
     this->host.host.lines.clear();
     ZADezuri::StringMap options = {{"unrelated", "kept"}};
-    const bool refused = end < 4.0;
+    const bool refused = !c.reason.empty();
     EXPECT_EQ(refused ? 1 : 0, this->registered().fillOptions(&page, options));
     EXPECT_EQ(refused, options.size() == 1u);
-    EXPECT_EQ(refused, this->shown(reason));
+    if (refused)
+      EXPECT_TRUE(this->shown(c.reason));
   }
+  QCoreApplication::removeTranslator(&translator);
 }
 
 /// The time, latitude and longitude of each platform line of a scenario written with times in seconds, by platform.

@@ -239,8 +239,7 @@ int AsiParser::didComplete(FileReaderPlugin::MessageManager& messages)
   if (scenario_)
   {
     const int completed = scenario_->didComplete(messages);
-    return completed < 0 && scenario_->lacksRequiredIndependent() ? FileReaderPlugin::FileReaderEngine::REFUSED
-                                                                   : completed;
+    return scenario_->lacksRequiredIndependent() ? FileReaderPlugin::FileReaderEngine::REFUSED : completed;
   }
   messages.addMessage(ZADezuri::NOTIFY_ERROR, "The file is either empty or the file lacks a Version command.", 0);
   return -1;

@@ -184,7 +184,9 @@ TYPED_TEST(ExportDelegateTest, ASpanThatEndsBeforeItStartsOrStartsAfterTheScenar
     EXPECT_EQ(refused ? 1 : 0, this->registered().fillOptions(&page, options));
     EXPECT_EQ(refused, options.size() == 1u);
     if (refused)
+    {
       EXPECT_TRUE(this->shown(c.reason));
+    }
   }
   QCoreApplication::removeTranslator(&translator);
 }

@@ -74,6 +74,23 @@ public:
   bool lastOpenCancelled() const override { return true; }
 };
 
+/// A recording delegate that marks each file it is handed to append onto the scenario with " (appended)".
+class AppendTellingDelegate : public RecordingDelegate
+{
+public:
+  explicit AppendTellingDelegate(QStringList& files) : RecordingDelegate(files, 0), files_(files) {}
+  int processFileWithOptions(const std::string& path, const Options& options) const override
+  {
+    const auto append = options.find(APPEND);
+    const bool appended = append != options.end() && append->second == "True";
+    files_ << QString::fromStdString(path) + (appended ? " (appended)" : "");
+    return 0;
+  }
+
+private:
+  QStringList& files_;
+};
+
 /// A recording delegate whose filter has an options editor.
 class EditedDelegate : public RecordingDelegate
 {
@@ -347,22 +364,29 @@ void pickInNextFileDialog(const QStringList& files)
 TEST_F(ExportExtensionTest, OpenAndAppendHandTheFilesToTheOpenDelegateAndStopTheClock)
 {
   QStringList opened;
-  addDelegate(server_.fileOpenDelegateManager(), ASI_FILTER, opened);
-  const std::string first = home_.write("first.asi", "Version 24\n");
-  const std::string second = home_.write("second.asi", "Version 24\n");
+  server_.fileOpenDelegateManager()->addHandler(
+    std::make_shared<Delegates::Entry>(nullptr, 0, ASI_FILTER, new AppendTellingDelegate(opened)));
+  const QString first = QString::fromStdString(home_.write("first.asi", "Version 24\n"));
+  const QString second = QString::fromStdString(home_.write("second.asi", "Version 24\n"));
   scenario_.clock()->setMode(kelCore::Clock::MODE_STEP);
   scenario_.clock()->playForward();
   ASSERT_TRUE(scenario_.clock()->isPlaying());
 
-  pickInNextFileDialog({QString::fromStdString(first)});
+  pickInNextFileDialog({first});
   action("Open")->trigger();
-  EXPECT_EQ(QStringList{QString::fromStdString(first)}, opened);
+  EXPECT_EQ(QStringList{first}, opened);
   EXPECT_FALSE(scenario_.clock()->isPlaying()) << "opening stops the clock";
 
-  pickInNextFileDialog({QString::fromStdString(second)});
+  pickInNextFileDialog({second});
   action("Append")->trigger();
-  EXPECT_EQ((QStringList{QString::fromStdString(first), QString::fromStdString(second)}), opened);
-  EXPECT_EQ((QStringList{QString::fromStdString(second), QString::fromStdString(first)}), window_.mru_.files());
+  EXPECT_EQ((QStringList{first, second + " (appended)"}), opened);
+  EXPECT_EQ((QStringList{second, first}), window_.mru_.files());
+
+  // Files opened together: the first in place of the scenario, the others onto it.
+  opened.clear();
+  pickInNextFileDialog({first, second});
+  action("Open")->trigger();
+  EXPECT_EQ((QStringList{first, second + " (appended)"}), opened);
 }
 
 TEST_F(ExportExtensionTest, ATypedNameOfNoFileIsToldWhileTheOpenDialogStaysOpen)

@@ -60,6 +60,28 @@ std::string openAppendAndExport(StagedProgram& program, const std::string& appen
   return text;
 }
 
+// Starts the program on the sample of a coastal watch with the File menu's driver, which shows its freighter of 31
+// points in the Point Editor (and types `cell` into the second cell of its first row, where not empty, not applied),
+// then opens `file` and shows the platform `after` where not empty; returns the driver's report once it says it is
+// done, and fails the test where it does not.
+std::string openWhileTheFreighterIsEdited(StagedProgram& program, const std::string& file, const std::string& cell,
+  const std::string& after)
+{
+  const std::string report = program.home().path() + "/file-menu.txt";
+  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+  program.setEnvironment("ORVANE_FILE_MENU_AFTER_LOAD", "1");
+  program.setEnvironment("ORVANE_FILE_MENU_EDIT", "Freighter Aurora");
+  if (!cell.empty())
+    program.setEnvironment("ORVANE_FILE_MENU_EDIT_CELL", cell);
+  program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
+  if (!after.empty())
+    program.setEnvironment("ORVANE_FILE_MENU_EDIT_AFTER", after);
+  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"});
+  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+  EXPECT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  return text;
+}
+
 TEST(FileMenuTest, OpensAppendsAndExportsThroughTheFileMenu)
 {
   StagedProgram program;
@@ -240,18 +262,11 @@ TEST(FileMenuTest, OpenWhileThePointEditorShowsAPlatformIsAnnouncedAsOpenedAndLe
 {
   StagedProgram program;
   ASSERT_TRUE(program.ready());
-  const std::string report = program.home().path() + "/file-menu.txt";
   const std::string file = SAMPLES_DIR "/air-corridor.asi";
-  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
-  program.setEnvironment("ORVANE_FILE_MENU_AFTER_LOAD", "1");
-  // The freighter of 31 points is the sample's second platform, an ID that the file opened does not give its two
-  // aircraft of 21 points each.
-  program.setEnvironment("ORVANE_FILE_MENU_EDIT", "Freighter Aurora");
-  program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
-  program.setEnvironment("ORVANE_FILE_MENU_EDIT_AFTER", "Southbound");
-  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"});
-  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
-  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  // The freighter is the sample's second platform, an ID that the file opened does not give its two aircraft of 21
+  // points each.
+  const std::string text = openWhileTheFreighterIsEdited(program, file, "", "Southbound");
+  ASSERT_NE(std::string::npos, text.find("done\n"));
   const size_t shown = text.find("point editor [Freighter Aurora] rows 31\n");
   const size_t opened = text.find("opened platforms 2 playing no file " + file + "\n");
   const size_t cleared = text.find("point editor [] rows 0\n");
@@ -324,16 +339,9 @@ TEST(FileMenuTest, OpenAsksBeforeItReplacesAScenarioWhoseEditIsNotAppliedAndANoK
 {
   StagedProgram program;
   ASSERT_TRUE(program.ready());
-  const std::string report = program.home().path() + "/file-menu.txt";
   const std::string file = SAMPLES_DIR "/air-corridor.asi";
-  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
-  program.setEnvironment("ORVANE_FILE_MENU_AFTER_LOAD", "1");
-  program.setEnvironment("ORVANE_FILE_MENU_EDIT", "Freighter Aurora");
-  program.setEnvironment("ORVANE_FILE_MENU_EDIT_CELL", "44.5");
-  program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
-  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"});
-  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
-  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  const std::string text = openWhileTheFreighterIsEdited(program, file, "44.5", "");
+  ASSERT_NE(std::string::npos, text.find("done\n"));
   const std::string edited = "point editor [Freighter Aurora] rows 31 unapplied\n";
   const size_t before = text.find(edited);
   const size_t asked = text.find("box Unsaved Changes: Opening " + file +

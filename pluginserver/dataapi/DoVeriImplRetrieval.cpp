@@ -16,7 +16,6 @@ namespace PIServer
 namespace
 {
 
-/// The message of a platform point retrieval asked for a frame in which the converter cannot express the points.
 /// The span of the platform's points that a read over [start, end] takes: a static platform's one point whatever
 /// the span.
 std::pair<double, double> pointSpan(const kelData::DataStore::PlatformUpdateSlice& slice, double start, double end)
@@ -42,6 +41,7 @@ void forEachPoint(const kelData::DataStore::PlatformUpdateSlice& slice, std::pai
   }
 }
 
+/// The message of a platform point retrieval asked for a frame in which the converter cannot express the points.
 std::string undefinedFrame(const std::string& call)
 {
   return call + "(): the asked coordinate system is not defined about the reference origin (NED, NWU and ENU are "

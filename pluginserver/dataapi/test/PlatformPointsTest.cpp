@@ -661,6 +661,8 @@ TEST_F(PlatformPointsTest, APointPutBetweenTwoStoredOnesEndsTheLegTheLaterOneEnd
      ecef(20.0, 200.0, 150.0, BOTH)},
     {"a point where the later one stands", {ecef(0.0, 0.0, 0.0), ecef(20.0, 200.0, 0.0), ecef(30.0, 300.0, 0.0)},
      ecef(10.0, 200.0, 0.0)},
+    {"a point where the later one stands, which was given a velocity across the leg",
+     {ecef(0.0, 0.0, 0.0), ecef(20.0, 200.0, 0.0, VELOCITY), ecef(30.0, 300.0, 0.0)}, ecef(10.0, 200.0, 0.0)},
     {"a point before a later one with its own values", {ecef(0.0, 0.0, 0.0), ecef(20.0, 200.0, 0.0, BOTH)},
      ecef(10.0, 100.0, 150.0)},
     {"a second point with its own orientation", {ecef(0.0, 0.0, 0.0), ecef(20.0, 200.0, 0.0), ecef(30.0, 300.0, 0.0)},

@@ -271,6 +271,10 @@ TEST(ParseTLETest, TheSetsBeforeAByteNoTextHoldsAreReadAndWhatFollowsIsToldByLin
     "element sets before it are read";
   const std::string leftOut = ends + "the element sets before it are read and the rest of the file is left out";
   const std::string nuls(4096, '\0');
+  // Padding of NUL bytes on lines of their own, more than the reader takes from the file at once.
+  std::string paddedLines;
+  for (int i = 0; i < 70000; ++i)
+    paddedLines.append("\0\n", 2);
   using Message = std::pair<kelNotify::NotifySeverity, std::string>;  ///< the text after the file's path
   const struct
   {
@@ -299,6 +303,9 @@ TEST(ParseTLETest, TheSetsBeforeAByteNoTextHoldsAreReadAndWhatFollowsIsToldByLin
       {{kelNotify::NOTIFY_WARN, " line 5: the byte 0x1a" + padding}}, {{25544, "ISS (ZARYA)"}}, false},
     {"a control byte and text after a set", good + "\n\x01\x9b junk\n",
       {{kelNotify::NOTIFY_ERROR, " line 5: the byte 0x01" + leftOut}}, {{25544, "ISS (ZARYA)"}}, false},
+    {"text after more padding than a read takes at once", good + geo + paddedLines + "junk\n",
+      {{kelNotify::NOTIFY_ERROR, " line 7: the byte 0x00" + leftOut}}, {{25544, "ISS (ZARYA)"}, {26038, "GEO one"}},
+      false},
     {"a set after NUL bytes", good + std::string("\0\0\n", 3) + geo,
       {{kelNotify::NOTIFY_ERROR, " line 4: the byte 0x00" + leftOut}}, {{25544, "ISS (ZARYA)"}}, false},
     {"a set cut by padding", good + "GEO one\n" + GEO_1 + "\n" + nuls,

@@ -125,6 +125,9 @@ std::vector<PILaserOffset> LASER_OFFSETS;
 std::vector<PILobPoint> LOB_POINTS;
 std::vector<PILobDrawStyle> DRAW_STYLES;
 std::vector<PIProjectorPoint> PROJECTOR_POINTS;
+std::vector<double> VELOCITY_TIMES;
+std::vector<double> ORIENTATION_TIMES;
+std::vector<std::pair<double, int>> WORKED_OUT_MARKS;
 std::vector<std::pair<double, UniqueID_t>> TARGETS;
 std::vector<std::pair<double, bool>> STATES;
 std::vector<std::pair<double, PIColor_t>> COLORS;
@@ -170,6 +173,14 @@ const CatchAllCase SERIES_CATCHALL_CALLS[] = {
    {10.0, 20.0}, {}, {ID, &DRAW_STYLES}, writesInt(1, 0), "1", "0"},
   {"projectorPointsInRange", resultOf([] { return getDataPoints(5, 10.0, 20.0, &PROJECTOR_POINTS); }), RANGE, {9, 1},
    {10.0, 20.0}, {}, {ID, &PROJECTOR_POINTS}, writesInt(1, 0), "1", "0"},
+  {"calculatedVelocityTimesInRange",
+   resultOf([] { return getCalculatedVelocityTimes(5, 10.0, 20.0, &VELOCITY_TIMES); }), RANGE, {10, 1}, {10.0, 20.0},
+   {}, {ID, &VELOCITY_TIMES}, writesInt(1, 0), "1", "0"},
+  {"calculatedOrientationTimesInRange",
+   resultOf([] { return getCalculatedOrientationTimes(5, 10.0, 20.0, &ORIENTATION_TIMES); }), RANGE, {11, 1},
+   {10.0, 20.0}, {}, {ID, &ORIENTATION_TIMES}, writesInt(1, 0), "1", "0"},
+  {"workedOutMarksInRange", resultOf([] { return getWorkedOutMarks(5, 10.0, 20.0, &WORKED_OUT_MARKS); }), RANGE,
+   {12, 1}, {10.0, 20.0}, {}, {ID, &WORKED_OUT_MARKS}, writesInt(1, 0), "1", "0"},
   {"addLobDrawStyle", resultOf([] { return addLobDrawStyle(5, &DRAW_STYLE); }), PI_SERVERFUNC_DATA_LOBDRAWSTYLE, {0, 1},
    {}, {}, {ID, &DRAW_STYLE}, writesInt(1, 0), "1", "0"},
   {"getTargets", effectOf([] { getTargets(5, 1.0, 2.0, &TARGETS); }), PI_SERVERFUNC_DATA_GETTARGETS, {}, {1.0, 2.0},

@@ -33,6 +33,17 @@ TEST(UrlHistoryTest, EachUrlIsKeptOnceInTheOrderFirstUsedAndOutlivesItsHistory)
   EXPECT_EQ(QStringList(), UrlHistory::saved());
 }
 
+TEST(UrlHistoryTest, AUrlRememberedKeepsTheUrlsAnotherWindowSavedSinceItsHistoryWasRead)
+{
+  mapEditorTest::ScratchUserSettings settings;
+  QObject owner;
+  UrlHistory first(&owner);
+  UrlHistory(&owner).add("http://a/wms");
+  first.add("http://b/wms");
+  EXPECT_EQ(QStringList({"http://a/wms", "http://b/wms"}), UrlHistory::saved());
+  EXPECT_EQ(QStringList({"http://b/wms"}), first.model()->stringList());
+}
+
 TEST(UrlHistoryTest, ARememberedAndAClearedHistoryAreSavedTheWayOfEverySettingsWrite)
 {
   const QString key = QStringLiteral("Private/Load Layer Dialog/Url History");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <limits>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
 #include "core/time/Angle.h"
+#include "kelNotify/Notify.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/GenericDataKeys.h"
@@ -84,6 +86,16 @@ uint32_t colorAt(const std::map<double, uint32_t>& colors, double time, uint32_t
   return std::prev(after)->second;
 }
 
+/// Why the file could not be written, as the user can act on it: a folder that is not there is named.
+std::string reasonOf(const std::string& filename, const std::string& error)
+{
+  const std::filesystem::path folder = std::filesystem::absolute(filename).parent_path();
+  std::error_code unknown;
+  if (!std::filesystem::is_directory(folder, unknown))
+    return "the folder " + kelCore::toNativeSeparators(folder.string()) + " does not exist";
+  return kelCore::AtomicFileWriter::causeOf(error, filename);
+}
+
 }
 
 GogExportAction::GogExportAction(QWidget* parentWidget) : PlatformAction(parentWidget, GOG_EXPORT_ENTRY_TEXT)
@@ -116,9 +128,14 @@ void GogExportAction::run_(const std::vector<EntityInfo>& platforms)
       dialog.lineWidth(), dialog.defaultColor(), dialog.xOffset(), dialog.useTrackColor(), dialog.useDepthBuffer());
   // The file is replaced whole or not at all: a failed save (a full disk) leaves the old file and is no saved file.
   std::string error;
-  const bool written = kelCore::AtomicFileWriter().write(filename, out.str(), error);
-  ZADezuri::showToastNotification((written ? "Saved to file: " : "Failed to save to file: ") + shown,
-    ZADezuri::TOASTDURATION_LONG);
+  if (kelCore::AtomicFileWriter().write(filename, out.str(), error))
+  {
+    ZADezuri::showToastNotification("Saved to file: " + shown, ZADezuri::TOASTDURATION_LONG);
+    return;
+  }
+  const std::string failed = "Failed to save to file: " + shown + ": " + reasonOf(filename, error);
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << failed << "\n";
+  ZADezuri::showToastNotification(failed, ZADezuri::TOASTDURATION_LONG);
 }
 
 void GogExportAction::loadFromRegistry_(GogExportDialog& dialog) const

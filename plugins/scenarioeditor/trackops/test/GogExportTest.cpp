@@ -1,6 +1,7 @@
 // "Export to GOG..." over the host's real scenario data and registry: the text it writes, read back by the
 // program's GOG reader, and the toasts.
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include "plugins/scenarioeditor/trackops/GogExportDialog.h"
 #include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
 #include "testing/FileModes.h"
+#include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/FailedSaves.h"
 #include "testing/ScopedLocale.h"
@@ -313,22 +315,28 @@ TEST_F(GogExportTest, TheTrackColourInForceNamesEachBlock)
   }
 }
 
-TEST_F(GogExportTest, AFileThatCannotBeWrittenIsReportedAndTheSettingsStay)
+TEST_F(GogExportTest, AFileThatCannotBeWrittenIsReportedWithItsReasonAndTheSettingsStay)
 {
   const uint64_t plane = platform("plane", {1, 2}, {0, 0});
   const std::string missing = scratch.path() + "/missing/tracks.gog";
+  kelTest::NotifyCapture console;
   run({plane}, true, [&](GogExportDialog& dialog) {
     dialog.setFilename(QString::fromStdString(missing));
     dialog.setLineWidth(4);
   });
-  EXPECT_EQ((std::vector<std::string>{"Failed to save to file: " + missing}), toast.shown);
+  EXPECT_EQ((std::vector<std::string>{"Failed to save to file: " + missing + ": the folder " + scratch.path() +
+              "/missing does not exist"}), toast.shown);
+  ASSERT_EQ(1u, console.messages().size());
+  EXPECT_EQ(kelNotify::NOTIFY_ERROR, console.messages()[0].severity);
+  EXPECT_EQ(toast.shown[0], console.messages()[0].text);
   EXPECT_EQ(4, PURegistry::loadReg(0, "GOG Export Line Width"));
   EXPECT_EQ(missing, PURegistry::loadReg("", "GOG Export Filename"));
 
   // A device that takes no byte, as a full disk: the writes fail and the save is not reported as done.
   toast.shown.clear();
   run({plane}, true, [](GogExportDialog& dialog) { dialog.setFilename("/dev/full"); });
-  EXPECT_EQ((std::vector<std::string>{"Failed to save to file: /dev/full"}), toast.shown);
+  EXPECT_EQ((std::vector<std::string>{"Failed to save to file: /dev/full: " + std::string(std::strerror(ENOSPC))}),
+    toast.shown);
 
   std::vector<uint64_t> eight;
   for (int i = 0; i < 8; ++i)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include "core/geodesy/Units.h"
@@ -77,6 +78,7 @@ VelocityDialog::VelocityDialog(QWidget* parent)
     connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, &VelocityDialog::updateAccept_);
   for (kelQt::UnitsSelectorComboBox* combo : {ui_->minSpeedUnitsCombo, ui_->maxSpeedUnitsCombo})
     connect(combo, &kelQt::UnitsSelectorComboBox::unitsChanged, this, &VelocityDialog::updateAccept_);
+  updateAccept_();
 }
 
 VelocityDialog::~VelocityDialog() = default;
@@ -133,7 +135,12 @@ bool VelocityDialog::usePlatformPosition() const
 
 void VelocityDialog::updateAccept_()
 {
-  ui_->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(minVelocityMs() <= maxVelocityMs());
+  // OK is greyed while no speed can pass the filter, and the dialog says why.
+  const bool bounded = minVelocityMs() <= maxVelocityMs();
+  ui_->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(bounded);
+  ui_->boundsLabel->setText(
+    bounded ? QString() : tr("The minimum speed is above the maximum speed: lower the minimum or raise the maximum."));
+  ui_->boundsLabel->setHidden(bounded);
 }
 
 }

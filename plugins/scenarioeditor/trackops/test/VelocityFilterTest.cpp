@@ -5,6 +5,7 @@
 #include <functional>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -112,9 +113,13 @@ TEST(VelocityFilterTest, TheDialogConvertsAndTruncatesInTheSelectedUnits)
   QPushButton* ok = dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
   dialog.setMaxUnits("m/sec");
   dialog.setMaxVelocityMs(9.9);
+  const QLabel* bounds = dialog.findChild<QLabel*>("boundsLabel");
   EXPECT_FALSE(ok->isEnabled()) << "19 knots (9.77 m/s) exceed the 9 m/s shown";
+  EXPECT_FALSE(bounds->isHidden());
+  EXPECT_EQ("The minimum speed is above the maximum speed: lower the minimum or raise the maximum.", bounds->text());
   dialog.setMaxVelocityMs(10.0);
   EXPECT_TRUE(ok->isEnabled());
+  EXPECT_TRUE(bounds->isHidden());
   dialog.setUsePlatformPosition(true);
   EXPECT_TRUE(dialog.usePlatformPosition());
 }

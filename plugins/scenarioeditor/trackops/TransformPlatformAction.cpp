@@ -1,5 +1,8 @@
 #include "plugins/scenarioeditor/trackops/TransformPlatformAction.h"
 
+#include <cmath>
+#include "core/time/Angle.h"
+#include "kelNotify/Notify.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriCoordSystem.h"
 #include "pluginapi/DOVeriEntities.h"
@@ -29,6 +32,18 @@ void appendChildren(int (*list)(DOVeri::UniqueID_t, std::vector<DOVeri::UniqueID
   std::vector<DOVeri::UniqueID_t> found;
   list(host, &found);
   children.insert(children.end(), found.begin(), found.end());
+}
+
+/// The first of the points that lies past a pole, where the system is geodetic, or none.
+const DOVeri::PIPlatformPoint* pointPastAPole(const std::vector<DOVeri::PIPlatformPoint>& points,
+  kelCore::CoordinateSystem system)
+{
+  if (system != kelCore::COORD_SYS_LLA)
+    return nullptr;
+  for (const DOVeri::PIPlatformPoint& point : points)
+    if (std::fabs(point.position.x) > kelCore::HALF_PI)
+      return &point;
+  return nullptr;
 }
 
 }
@@ -84,6 +99,14 @@ void TransformPlatformAction::run_(const std::vector<EntityInfo>& platforms)
       referenceTime = fixReferenceTimeEci(transformed(referenceTime));
     for (DOVeri::PIPlatformPoint& point : points)
       transformPoint(point, coefficients, system, referenceTime);
+    if (const DOVeri::PIPlatformPoint* pastPole = pointPastAPole(points, system))
+    {
+      // A latitude past a pole is no place: the reader refuses such a line, and the track is not folded over it.
+      kelNotify::notify(kelNotify::NOTIFY_WARN) << "Transform Platform left platform " << platform.name
+        << " as it was: its point at " << pastPole->time << " s would lie at latitude "
+        << pastPole->position.x * kelCore::RAD2DEG << " degrees, past a pole\n";
+      continue;
+    }
     // A refused list puts the platform's own points back, with a warning, and moves nothing of it.
     if (CommonMerge::ReplaceDataPoints(platform.id, points, false) != 0)
       continue;

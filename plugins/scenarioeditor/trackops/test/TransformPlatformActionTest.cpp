@@ -14,6 +14,7 @@
 #include "plugins/scenarioeditor/trackops/TransformPlatformAction.h"
 #include "plugins/scenarioeditor/trackops/TransformPlatformDialog.h"
 #include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
+#include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "plugins/scenarioeditor/shell/test/TrackLegs.h"
 
@@ -163,6 +164,25 @@ TEST_F(TransformPlatformActionTest, PositionsAndAnglesTakeDegreeAdditionsAndLeav
     EXPECT_NEAR(before[i].position.z * 2.0 + 10.0, after[i].position.z, 1e-6) << "metres in every system";
     EXPECT_NEAR(before[i].position.x, after[i].position.x, 1e-6);
   }
+}
+
+TEST_F(TransformPlatformActionTest, ALatitudeTakenPastAPoleLeavesThePlatformAsItWasAndIsTold)
+{
+  // 0.5 rad is 28.65 degrees: 61 degrees more stay short of the pole, 62 pass it.
+  const uint64_t near = platformAt("near", {200, 210});
+  const uint64_t past = platformAt("past", {200, 210});
+  kelTest::NotifyCapture console;
+  run({near}, true, [](TransformPlatformDialog& dialog) { setRow(dialog, "lat", 1.0, 61.0); });
+  run({past}, true, [](TransformPlatformDialog& dialog) { setRow(dialog, "lat", 1.0, 62.0); });
+  for (const DOVeri::PIPlatformPoint& point : TrackOpsTest::track(near))
+    EXPECT_NEAR(0.5 + 61.0 * kelCore::DEG2RAD, point.position.x, 1e-12) << point.time;
+  for (const DOVeri::PIPlatformPoint& point : TrackOpsTest::track(past))
+    EXPECT_NEAR(0.5, point.position.x, 1e-12) << point.time;
+  EXPECT_EQ((std::vector<Ids>{{near}}), announced());
+  ASSERT_EQ(1u, console.messages().size());
+  EXPECT_EQ(kelNotify::NOTIFY_WARN, console.messages()[0].severity);
+  EXPECT_EQ("Transform Platform left platform past as it was: its point at 200 s would lie at latitude 90.6479 "
+            "degrees, past a pole", console.messages()[0].text);
 }
 
 TEST_F(TransformPlatformActionTest, EveryPointIsKeptAlsoBeforeZero)

@@ -33,16 +33,25 @@ public:
     std::vector<Notice> notices;
     for (const PIServerTest::RecordedOperation& call : calls_.operations())
       if (call.name == "notify")
-      {
-        const std::string& quoted = call.arguments.at(0);
         notices.emplace_back(static_cast<ZADezuri::NotifySeverity>(std::stoi(call.arguments.at(1))),
-          quoted.substr(1, quoted.size() - 2));
-      }
+          unquoted(call.arguments.at(0)));
     calls_.clear();
     return notices;
   }
 
+  /// The texts of the toasts shown over the view since the last take, in the order shown.
+  std::vector<std::string> toasts() const
+  {
+    std::vector<std::string> texts;
+    for (const PIServerTest::RecordedOperation& call : calls_.operations())
+      if (call.name == "showToastNotification")
+        texts.push_back(unquoted(call.arguments.at(0)));
+    return texts;
+  }
+
 private:
+  static std::string unquoted(const std::string& quoted) { return quoted.substr(1, quoted.size() - 2); }
+
   PIServerTest::OperationLog calls_;
 };
 

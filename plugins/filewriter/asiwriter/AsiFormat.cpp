@@ -98,6 +98,7 @@ double AsiFormat::scenarioTime() const
 void AsiFormat::setScenarioTime(double time)
 {
   scenarioTime_ = time;
+  output_.markTime(time);
 }
 
 void AsiFormat::writeScenarioHeader(int version)

@@ -123,6 +123,9 @@ public:
   /// Empty: a live log writes into the named file, and a failed save keeps nothing beside it.
   std::string incompleteFilename() const override { return {}; }
   std::string replaceFailure() const override { return {}; }
+  bool writeFailed() const override { return output_.writeFailed(); }
+  /// About the time of the last line that reached the file: the output passes on what it buffers in blocks.
+  double keptThrough() const override { return output_.keptThrough(); }
 
 private:
   /// The open output, or a stream that drops everything while no file is open.

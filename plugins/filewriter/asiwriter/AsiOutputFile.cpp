@@ -83,6 +83,9 @@ int AsiOutputFile::open(const std::string& fileName)
     return -2;
   }
   fileName_ = fileName;
+  passedOnAtMark_ = 0;
+  markedTime_ = -1.0;
+  keptThrough_ = -1.0;
   std::string name;
   UTILS::processName(fileName, name, directory_, true);
   *stream_ << "# -*- Mode: sh -*-\n\n";
@@ -139,6 +142,24 @@ void AsiOutputFile::abandon()
 bool AsiOutputFile::isAttached() const
 {
   return stream_ != nullptr;
+}
+
+bool AsiOutputFile::writeFailed() const
+{
+  return isAttached() && !failedToOpen_ && stream_->bad();
+}
+
+void AsiOutputFile::markTime(double time)
+{
+  if (!isAttached() || stream_->bad())
+    return;
+  const unsigned long passedOn = file_ ? file_->passedOn() : member_->passedOn();
+  if (passedOn != passedOnAtMark_)
+  {
+    passedOnAtMark_ = passedOn;
+    keptThrough_ = markedTime_;
+  }
+  markedTime_ = time;
 }
 
 std::ostream& AsiOutputFile::stream()

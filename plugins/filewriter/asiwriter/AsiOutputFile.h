@@ -53,6 +53,13 @@ public:
 
   /// Whether an output is attached, even one that failed to open.
   bool isAttached() const;
+  /// Whether a write into the attached output failed: nothing written after it reaches the file.
+  bool writeFailed() const;
+  /// Marks the start of what is written at the scenario time: what was written before the previous mark has
+  /// reached the file once the buffer passed it on, and that mark's time becomes the one keptThrough tells.
+  void markTime(double time);
+  /// The scenario time of the last mark before which everything written reached the file; −1 while none did.
+  double keptThrough() const { return keptThrough_; }
   /// The attached output; only valid while `isAttached`.
   std::ostream& stream();
   /// The directory part of the name last opened, with '/' separators.
@@ -80,6 +87,11 @@ private:
   std::string directory_;
   /// Whether the attached output failed to open, which `open` reported.
   bool failedToOpen_ = false;
+  /// The buffer's count of what it passed on (CauseKeepingBuffer::passedOn) when last marked, the time of that mark,
+  /// and the time of the mark before which everything written reached the file.
+  unsigned long passedOnAtMark_ = 0;
+  double markedTime_ = -1.0;
+  double keptThrough_ = -1.0;
 };
 
 }

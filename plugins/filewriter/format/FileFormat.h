@@ -104,6 +104,12 @@ public:
   /// After a `closeFile` that gave −2 and kept a file: where that file was written completely and could not take the
   /// named one's place, why ("Could not write <name>: <cause>"); empty where it was not written completely.
   virtual std::string replaceFailure() const = 0;
+  /// Whether a write into the open file failed since it opened (a full disk): nothing written after it reaches the
+  /// file. False without an open file.
+  virtual bool writeFailed() const = 0;
+  /// The scenario time up to which what was written into the open file had reached its disk when last seen there,
+  /// which the file keeps however the program ends; −1 while nothing had.
+  virtual double keptThrough() const = 0;
 };
 
 }

@@ -262,13 +262,14 @@ void HDF5File::Close()
   nameInUse_.reset();
 }
 
-void HDF5File::flush()
+bool HDF5File::flush()
 {
   if (file_ == 0 || error_ != 0 || !roomForAFlush(replacement_->fileName()))
-    return;
+    return false;
   commitBuffered();
   if (error_ == 0)
     recordClose(H5Fflush(file_, H5F_SCOPE_GLOBAL));
+  return error_ == 0;
 }
 
 HDF5ChunkDeflater* HDF5File::chunkDeflater()

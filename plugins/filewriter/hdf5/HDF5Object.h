@@ -126,8 +126,8 @@ public:
   /// Writes what the tree holds so far into the new file, its metadata included, so that the file reads as it
   /// stands now with the HDF5 tools also where the program ends before its close; a flush that fails is recorded
   /// as a failed write. On a disk with less than a mebibyte free nothing is flushed: the library flushes nothing
-  /// more after a flush that failed, not even at the close.
-  void flush();
+  /// more after a flush that failed, not even at the close. Whether it flushed: false where it was left out or failed.
+  bool flush();
   HDF5ChunkDeflater* chunkDeflater() override;
 
 private:

@@ -159,6 +159,8 @@ int LiveLoggingAdapter::openFile_(const std::string& name, double time)
   if (directoryMade && format_->openFile(name, time) == 0)
   {
     currentFilename_ = name;
+    fileStart_ = time;
+    writeFailureTold_ = false;
     return ZADezuri::PI_RECORDING_OK;
   }
   return ZADezuri::PI_RECORDING_INVALID_FILENAME;
@@ -209,6 +211,23 @@ void LiveLoggingAdapter::closeFile_(double time)
     ZADezuri::notify(heading + "the run was written completely into " + kept + ", which could not take the place of " +
       named + ": " + kelCore::AtomicFileWriter::causeOf(replaceFailure, named) + "; " + namedFile,
       ZADezuri::NOTIFY_ERROR);
+}
+
+void LiveLoggingAdapter::tellWriteFailure_()
+{
+  if (writeFailureTold_ || !format_->writeFailed())
+    return;
+  writeFailureTold_ = true;
+  const int year = DOVeri::getReferenceYear();
+  const double kept = format_->keptThrough();
+  const std::string keeps = kept < fileStart_ ? "It may keep nothing of what was logged."
+    : "It keeps at least what was logged from " + ordinalTimeString(fileStart_, year, 1) + " to " +
+      ordinalTimeString(kept, year, 1) + ", " + UTILS::stringConvertToString(kept - fileStart_, 1, false) +
+      " s of scenario time.";
+  const std::string text = "Live Logging: the file " + currentFilename_ + " could not be written at " +
+    ordinalTimeString(format_->scenarioTime(), year, 1) + "; nothing logged from then on reaches it. " + keeps;
+  ZADezuri::notify(text, ZADezuri::NOTIFY_ERROR);
+  ZADezuri::showToastNotification(text, ZADezuri::TOASTDURATION_LONG);
 }
 
 void LiveLoggingAdapter::tellUnfinishedRuns_(const std::string& name)
@@ -350,6 +369,7 @@ bool LiveLoggingAdapter::passGate_(double time)
   if (!writeAtTime_(time))
     return false;
   format_->setScenarioTime(time);
+  tellWriteFailure_();
   ifNeededStartTransition_();
   return true;
 }
@@ -380,6 +400,7 @@ template <typename Feed>
 void LiveLoggingAdapter::feed_(Feed feed)
 {
   feed();
+  tellWriteFailure_();
   ifNeededEndTransition_();
 }
 

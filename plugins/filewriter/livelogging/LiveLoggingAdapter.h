@@ -103,6 +103,9 @@ private:
   int openFile_(const std::string& name, double time);
   /// Closes the file, telling what became of it where it could not be written as named.
   void closeFile_(double time);
+  /// Tells the first write into the open file that failed, at once, on the console and over the view, with what the
+  /// file keeps: a log that cannot grow keeps recording nothing until it stops.
+  void tellWriteFailure_();
   /// Tells of each HDF5 run beside the named file, in its folder, that was left unfinished by a writer that ended
   /// before its close, or could not take its file's place, and where what it wrote is kept.
   void tellUnfinishedRuns_(const std::string& name);
@@ -161,6 +164,9 @@ private:
   /// Whether the run writes interval files: interval logging with an interval of a second or more.
   bool intervalRun_ = false;
   std::string currentFilename_;
+  /// The scenario time at which the open file began, and whether a write into it failed and was told.
+  double fileStart_ = -1.0;
+  bool writeFailureTold_ = false;
   bool transitionPending_ = false;
   double intervalBase_ = 0.0;
   double transitionTime_ = 0.0;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include "pluginapi/DOVeriClock.h"
+#include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PICommandLine.h"
 #include "pluginapi/PIRegistry.h"
@@ -114,7 +115,12 @@ int LiveLoggingManager::attemptAutoStart_()
     writeOutputMessage_("Live Logging failed to start due to missing filename");
     return 1;
   }
-  const ZADezuri::PIRecording_t result = ZADezuri::startRecording(data_->filename, data_->forceOverwrite,
+  // An interval run names each of its files with its start time itself.
+  const bool namesItsFiles = data_->useInterval && data_->intervalMinutes > 0;
+  const std::string name = continuesRun_ && data_->startRequested && !namesItsFiles
+    ? addTimeStamp(DOVeri::clockGetTime(), DOVeri::getReferenceYear(), data_->filename) : data_->filename;
+  continuesRun_ = false;
+  const ZADezuri::PIRecording_t result = ZADezuri::startRecording(name, data_->forceOverwrite,
     data_->useInterval, data_->intervalMinutes * 60.0, data_->organizeByDate, data_->autoStartTime,
     data_->autoHaltTime);
   int failed = 0;
@@ -150,34 +156,52 @@ void LiveLoggingManager::writeOutputMessage_(const std::string& text)
   ZADezuri::showToastNotification(text, ZADezuri::TOASTDURATION_LONG);
 }
 
-void LiveLoggingManager::listenToEvents(PIApplicationEvents_t event, void*)
+void LiveLoggingManager::listenToEvents(PIApplicationEvents_t event, void* data)
 {
   switch (event)
   {
   case PI_APPEVENT_LOADFILE:
+    // A live scenario's initialisation announces its load without a file name. Where the clock runs live already,
+    // as a feed keeps it when it deletes its scenario and opens the next one, no change of mode follows: the next
+    // live scenario begins here.
+    if (data == nullptr && inLiveMode())
+      enterLiveMode_();
+    else
+      leaveLiveMode_();
+    break;
   case PI_APPEVENT_CLOSEFILE:
   case PI_APPEVENT_LIVETOFILE:
-    if (canStart_)
-    {
-      canStart_ = false;
-      if (dialog_)
-        dialog_->setCanStart(false);
-      data_->recording = false;
-    }
+    leaveLiveMode_();
     break;
   case PI_APPEVENT_TOLIVE:
-    if (!canStart_)
-    {
-      canStart_ = true;
-      if (dialog_)
-        dialog_->setCanStart(true);
-    }
-    if (data_->startRequested && attemptAutoStart_() != 0)
-      showDialog();
+    enterLiveMode_();
     break;
   default:
     break;
   }
+}
+
+void LiveLoggingManager::enterLiveMode_()
+{
+  if (!canStart_)
+  {
+    canStart_ = true;
+    if (dialog_)
+      dialog_->setCanStart(true);
+  }
+  if (data_->startRequested && attemptAutoStart_() != 0)
+    showDialog();
+}
+
+void LiveLoggingManager::leaveLiveMode_()
+{
+  if (!canStart_)
+    return;
+  canStart_ = false;
+  continuesRun_ = data_->recording && data_->startRequested;
+  if (dialog_)
+    dialog_->setCanStart(false);
+  data_->recording = false;
 }
 
 long LiveLoggingManager::onCmdToggleRecording(PIObject*, void*)

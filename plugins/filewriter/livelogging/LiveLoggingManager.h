@@ -23,7 +23,7 @@ struct LiveLoggingData;
  * host's client of the live-logging service).
  * Live logging in the 10-series main program: the settings from the command line and the plug-in registry
  * (saved again when the manager goes), the actions "Toggle Live Logging" and "Restart Live Logging", the
- * automatic start when the host goes live, and the live-logging dialog. Runs are started and stopped through
+ * automatic start when the host goes live or the next live scenario begins, and the live-logging dialog. Runs are started and stopped through
  * the host's recording calls; their outcome goes to the host's output and a toast.
  */
 class LiveLoggingManager
@@ -66,13 +66,21 @@ public:
   long onCmdRestartRecording(PIObject* sender, void* data);
 
 private:
-  /// Starts a run with the settings; 1 when it failed, else 0.
+  /// Starts a run with the settings; 1 when it failed, else 0. A run that goes on from one a scenario's end stopped
+  /// writes into the next file, named with its start time as the next file of an interval run is, so that the file
+  /// of the run before stays as it was closed.
   int attemptAutoStart_();
+  /// Live mode has come, or the next live scenario has begun: a run may start, and one asked for starts.
+  void enterLiveMode_();
+  /// The scenario ended or left live mode: no run can start, and the run in progress has stopped.
+  void leaveLiveMode_();
   void toggleRecording_(bool restart);
   void writeOutputMessage_(const std::string& text);
 
   std::unique_ptr<LiveLoggingDialog> dialog_;
   bool canStart_ = false;
+  /// Whether the next start goes on from a run that the end of its scenario or of live mode stopped.
+  bool continuesRun_ = false;
   std::unique_ptr<LiveLoggingData> data_;
 };
 

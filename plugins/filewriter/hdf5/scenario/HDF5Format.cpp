@@ -148,6 +148,7 @@ int HDF5Format::openFile(const std::string& fileName, double startTime)
   scenarioIdentifier_.clear();
   startTime_ = startTime;
   lastFlush_ = kelCore::getSystemTime();
+  flushedThrough_ = -1.0;
   tables_ = std::make_unique<PUHDF5::Tables>(file_.get(), *formatter_);
   return 0;
 }
@@ -234,6 +235,8 @@ double HDF5Format::scenarioTime() const
 
 void HDF5Format::setScenarioTime(double time)
 {
+  // What a flush writes was logged up to the time before this one.
+  const double logged = scenarioTime_;
   scenarioTime_ = time;
   if (!file_)
     return;
@@ -242,8 +245,14 @@ void HDF5Format::setScenarioTime(double time)
   if (now >= lastFlush_ && now < lastFlush_ + FLUSH_INTERVAL)
     return;
   lastFlush_ = now;
-  // A flush that fails fails the file, whose close then tells it.
-  file_->flush();
+  // A flush that fails fails the file, which writeFailed tells at once and the close tells again.
+  if (file_->flush())
+    flushedThrough_ = logged;
+}
+
+bool HDF5Format::writeFailed() const
+{
+  return file_ && file_->GetError() != 0;
 }
 
 HDF5Format::Kept HDF5Format::keptIn(const std::string& file)

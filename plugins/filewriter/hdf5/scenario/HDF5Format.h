@@ -106,6 +106,9 @@ public:
   void writeTarget(uint64_t beamId, double time, uint64_t targetId) override;
   std::string incompleteFilename() const override { return incompleteFilename_; }
   std::string replaceFailure() const override { return replaceFailure_; }
+  bool writeFailed() const override;
+  /// The scenario time of the last flush that wrote the file: a file whose close never comes holds what it held then.
+  double keptThrough() const override { return flushedThrough_; }
 
 private:
   /// What a platform's deferred header needs.
@@ -130,6 +133,8 @@ private:
   double scenarioTime_ = -1.0;
   /// The system time of the last flush, or of the file's open.
   double lastFlush_ = 0.0;
+  /// The scenario time up to which the last flush that wrote the file wrote what was logged; −1 before the first.
+  double flushedThrough_ = -1.0;
   std::unique_ptr<PUHDF5::Tables> tables_;
   std::unique_ptr<PUHDF5::FilenameFormatter> formatter_;
   /// A platform's index in platforms_, or another entity's header row.

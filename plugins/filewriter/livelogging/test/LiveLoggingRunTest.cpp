@@ -54,6 +54,7 @@
 #include "testing/ScratchDirectory.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/DataTableRow.h"
+#include "utils/text/StringConversion.h"
 
 using FileWriterLib::LiveLoggingAdapter;
 
@@ -942,6 +943,11 @@ TEST(LiveLoggingRunTest, AFileThatCannotBeWrittenCompletelyIsReportedByNameOnce)
       ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
       disk.fill();
       sendChunkFeed(live, ids, 100.0, 1600.0);
+      // The failed write was told while the run recorded.
+      const std::vector<Notice> whileRecording = live.takeNotices();
+      ASSERT_EQ(1u, whileRecording.size());
+      EXPECT_EQ(0u, whileRecording[0].second.rfind("Live Logging: the file " + file + " could not be written at ", 0))
+        << whileRecording[0].second;
       EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
       EXPECT_EQ(identifiers, hdf5test::openIdentifiers());
       std::vector<std::string> kept;
@@ -968,6 +974,102 @@ TEST(LiveLoggingRunTest, AFileThatCannotBeWrittenCompletelyIsReportedByNameOnce)
       const hdf5test::ReadFile read(kept[0]);
       EXPECT_TRUE(read.exists("Tables/Platform")) << kept[0];
     }
+}
+
+/// The point times of every platform that a live log whose disk filled keeps, by unique id: the rows of an HDF5 run
+/// in the file kept beside the named one; the PlatformData lines of an ASI file, read as text, as it ends inside a line.
+std::map<uint64_t, std::vector<double>> keptPointTimes(const std::string& file)
+{
+  if (file.size() > 5 && file.compare(file.size() - 5, 5, ".hdf5") == 0)
+    return hdf5PointTimesIn(file + ".unfinished");
+  std::map<uint64_t, std::vector<double>> times;
+  std::istringstream lines(kelTest::readFile(file));
+  std::string keyword;
+  uint64_t id = 0;
+  char quote = 0;
+  double time = 0.0;
+  for (std::string line; std::getline(lines, line);)
+    if (std::istringstream(line) >> keyword >> id >> quote >> time && keyword == "PlatformData")
+      times[id].push_back(time);
+  return times;
+}
+
+// A log whose disk fills while it records tells its first write that failed at once, on the console and over the
+// view, at the scenario time it failed, with what the file keeps at least, and tells it once only while the feed goes
+// on; Stop Recording then tells the file as not written completely, and the file holds what the notice said. An ASI
+// file keeps what reached its disk before the block that failed: nothing where its disk fills before its first block.
+// An HDF5 file keeps what its flush wrote, 2 s of the wall clock after its open, at 110 s of scenario time, after which
+// its disk fills to the last byte.
+TEST(LiveLoggingRunTest, TheFirstWriteThatFailsIsToldAtOnceOverTheViewWithWhatTheFileKeepsAndOnlyOnce)
+{
+  constexpr size_t MEBIBYTE = 1024 * 1024;
+  const struct
+  {
+    const char* name;
+    /// The size of the disk and the room its fill leaves: an HDF5 file is flushed only with a mebibyte free.
+    size_t disk;
+    size_t room;
+    /// The scenario time through which the notice says the file keeps what was logged; -1 for nothing.
+    double keptThrough;
+  } cases[] = {
+    {"full.asi", kelTest::FullFileSystem::SMALL, kelTest::FullFileSystem::PAGE, -1.0},
+    {"roomy.asi", MEBIBYTE, 16 * kelTest::FullFileSystem::PAGE, 108.5},
+    {"full.hdf5", 4 * MEBIBYTE, MEBIBYTE + 32 * 1024, 109.5},
+  };
+  for (const auto& example : cases)
+  {
+    SCOPED_TRACE(example.name);
+    kelTest::ScopedSystemTime wallClock;
+    const kelTest::FullFileSystem disk(example.disk, example.room);
+    if (!disk.mounted())
+      GTEST_SKIP() << disk.reason();
+    LiveHost live;
+    live.scenario.setTime(100.0);
+    const std::vector<uint64_t> ids = createChunkFeedPlatforms(live, 100.0);
+    const std::string file = disk.file(example.name);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
+    disk.fill();
+    const int year = DOVeri::getReferenceYear();
+    const std::string keeps = example.keptThrough < 0.0 ? "It may keep nothing of what was logged."
+      : "It keeps at least what was logged from " + FileWriterLib::ordinalTimeString(100.0, year, 1) + " to " +
+        FileWriterLib::ordinalTimeString(example.keptThrough, year, 1) + ", " +
+        UTILS::stringConvertToString(example.keptThrough - 100.0, 1, false) + " s of scenario time.";
+    // The feed goes on until the notice comes, and then as long again.
+    double toldAt = -1.0;
+    for (double t = 100.5; t <= 5000.0 && toldAt < 0.0; t += 0.5)
+    {
+      if (t == 110.0)
+        wallClock.advance(FileWriterLib::HDF5Format::FLUSH_INTERVAL);
+      sendChunkFeed(live, ids, t - 0.5, t);
+      // After the flush the disk fills to its last byte.
+      if (t == 110.0)
+        disk.fillCompletely();
+      const std::vector<std::string> toasts = live.notices.toasts();
+      const std::vector<Notice> told = live.takeNotices();
+      if (told.empty())
+        continue;
+      toldAt = t;
+      const std::string text = "Live Logging: the file " + file + " could not be written at " +
+        FileWriterLib::ordinalTimeString(t, year, 1) + "; nothing logged from then on reaches it. " + keeps;
+      EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR, text}}), told);
+      EXPECT_EQ(std::vector<std::string>{text}, toasts);
+    }
+    ASSERT_GT(toldAt, 0.0) << "nothing was told while the feed filled the disk";
+    sendChunkFeed(live, ids, toldAt, 2 * toldAt - 100.0);
+    EXPECT_EQ(std::vector<std::string>{}, live.notices.toasts());
+    EXPECT_EQ(std::vector<Notice>{}, live.takeNotices());
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    const std::vector<Notice> atStop = live.takeNotices();
+    ASSERT_EQ(1u, atStop.size());
+    EXPECT_EQ(0u, atStop[0].second.rfind("Live Logging: the file " + file + " could not be written completely.", 0))
+      << atStop[0].second;
+    if (example.keptThrough < 0.0)
+      continue;
+    // Each platform's point at the last time told is in the file.
+    std::map<uint64_t, std::vector<double>> kept = keptPointTimes(file);
+    for (const uint64_t id : ids)
+      EXPECT_NE(kept[id].end(), std::find(kept[id].begin(), kept[id].end(), example.keptThrough)) << id;
+  }
 }
 
 // The log was written whole, but its file cannot take the named one's place: the run is kept beside it all the same,

@@ -103,6 +103,8 @@ public:
   }
   std::string incompleteFilename() const override { return {}; }
   std::string replaceFailure() const override { return {}; }
+  bool writeFailed() const override { return false; }
+  double keptThrough() const override { return time_; }
 
 private:
   template <typename... Values>

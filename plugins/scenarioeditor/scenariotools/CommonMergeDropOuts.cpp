@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "core/geodesy/Standing.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriEntities.h"
@@ -19,8 +20,6 @@ namespace
 
 /// Positions that differ by less than this in each component count as one place.
 constexpr double STATIONARY_TOLERANCE = 1e-6;
-/// Earth-fixed positions that differ by less than this in each axis (metres) are one place where the host stands.
-constexpr double STILL = 1e-5;
 
 std::vector<DOVeri::PIPlatformPoint> pointsIn(DOVeri::UniqueID_t platform, double start, double end)
 {
@@ -29,31 +28,40 @@ std::vector<DOVeri::PIPlatformPoint> pointsIn(DOVeri::UniqueID_t platform, doubl
   return points;
 }
 
-/// Whether the platform stands on from its stored point at the time: its next stored point lies at that place, as
-/// the host takes it, which keeps there the heading the platform came with.
-bool standsOnAt(DOVeri::UniqueID_t platform, double time)
+kelCore::Vec3 vec(const DOVeri::PIPoint& point)
+{
+  return kelCore::Vec3(point.x, point.y, point.z);
+}
+
+/// Whether the platform stands on from its stored point at the time: it stands or rests at its next stored point, as
+/// the host takes it (kelCore::Standing), which keeps there the heading the platform came with.
+bool standsOnAt(DOVeri::UniqueID_t platform, double time, const WorkedOutMarks& marks)
 {
   const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
   DOVeri::PIPlatformPoint at;
   DOVeri::PIPlatformPoint next;
-  return DOVeri::getDataPoint(platform, time, &at, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, earthFixed) == 0 &&
-    DOVeri::getDataPoint(platform, time, &next, DOVeri::PI_RETRIEVE_NEXT, earthFixed) == 0 &&
-    std::fabs(next.position.x - at.position.x) < STILL && std::fabs(next.position.y - at.position.y) < STILL &&
-    std::fabs(next.position.z - at.position.z) < STILL;
+  if (DOVeri::getDataPoint(platform, time, &at, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, earthFixed) != 0 ||
+      DOVeri::getDataPoint(platform, time, &next, DOVeri::PI_RETRIEVE_NEXT, earthFixed) != 0)
+    return false;
+  const bool velocityGiven = (marks.of({next}).front() & DOVeri::WORKED_OUT_VELOCITY) == 0;
+  return kelCore::Standing::arrival(vec(at.position), vec(next.position), velocityGiven, vec(next.velocity)) !=
+    kelCore::Arrival::MOVES;
 }
 
 /// The platform's points to write into another track: what the host worked out from the platform's positions it
 /// works out again among the other track's. But no leg of the other track arrives at the first of them as one of the
-/// platform's did: where the platform stands on from there, the heading it came with stays with the point. (Where it
-/// drives off, the host gives the point the heading of the leg after it, or of the other track's leg arriving there.)
+/// platform's did: where the platform stands or rests on from there, the heading it came with stays with the point.
+/// (Where it drives off, the host gives the point the heading of the leg after it, or of the other track's leg arriving
+/// there.)
 std::vector<DOVeri::PIPlatformPoint> pointsToCopy(DOVeri::UniqueID_t platform, double start, double end)
 {
   std::vector<DOVeri::PIPlatformPoint> points = pointsIn(platform, start, end);
   if (points.empty())
     return points;
   const DOVeri::PIPoint kept = points.front().orientation;
-  QtSep::WorkedOutMarks(platform).leaveToHost(points);
-  if (standsOnAt(platform, points.front().time))
+  const WorkedOutMarks marks(platform);
+  marks.leaveToHost(points);
+  if (standsOnAt(platform, points.front().time, marks))
     points.front().orientation = kept;
   return points;
 }

@@ -1,5 +1,5 @@
-// The drop-out half of the merge helpers: detection of a track's drop-outs, the fill track and the back-fill
-// from platforms of lower priority, in an applying and a recording variant.
+// The drop-out half of the merge helpers: the points every merge copies of a platform, detection of a track's
+// drop-outs, the fill track and the back-fill from platforms of lower priority, in an applying and a recording variant.
 
 #include <algorithm>
 #include <cmath>
@@ -46,24 +46,6 @@ bool standsOnAt(DOVeri::UniqueID_t platform, double time, const WorkedOutMarks& 
   const bool velocityGiven = (marks.of({next}).front() & DOVeri::WORKED_OUT_VELOCITY) == 0;
   return kelCore::Standing::arrival(vec(at.position), vec(next.position), velocityGiven, vec(next.velocity)) !=
     kelCore::Arrival::MOVES;
-}
-
-/// The platform's points to write into another track: what the host worked out from the platform's positions it
-/// works out again among the other track's. But no leg of the other track arrives at the first of them as one of the
-/// platform's did: where the platform stands or rests on from there, the heading it came with stays with the point.
-/// (Where it drives off, the host gives the point the heading of the leg after it, or of the other track's leg arriving
-/// there.)
-std::vector<DOVeri::PIPlatformPoint> pointsToCopy(DOVeri::UniqueID_t platform, double start, double end)
-{
-  std::vector<DOVeri::PIPlatformPoint> points = pointsIn(platform, start, end);
-  if (points.empty())
-    return points;
-  const DOVeri::PIPoint kept = points.front().orientation;
-  const WorkedOutMarks marks(platform);
-  marks.leaveToHost(points);
-  if (standsOnAt(platform, points.front().time, marks))
-    points.front().orientation = kept;
-  return points;
 }
 
 bool samePlace(const DOVeri::PIPoint& a, const DOVeri::PIPoint& b)
@@ -128,6 +110,19 @@ std::pair<uint64_t, uint32_t> colorOf(const std::vector<uint32_t>& colors, size_
 
 const std::string CommonMerge::FillTrackSuffix = "_ScenarioEditor_Temp";
 
+std::vector<DOVeri::PIPlatformPoint> CommonMerge::PointsToCopy(DOVeri::UniqueID_t platform, double start, double end)
+{
+  std::vector<DOVeri::PIPlatformPoint> points = pointsIn(platform, start, end);
+  if (points.empty())
+    return points;
+  const DOVeri::PIPoint kept = points.front().orientation;
+  const WorkedOutMarks marks(platform);
+  marks.leaveToHost(points);
+  if (standsOnAt(platform, points.front().time, marks))
+    points.front().orientation = kept;
+  return points;
+}
+
 bool CommonMerge::GenerateDropOuts(DOVeri::UniqueID_t platform, double start, double end, double gap,
   std::vector<DropOut>* dropOuts)
 {
@@ -161,7 +156,7 @@ bool CommonMerge::GenerateDropOuts(DOVeri::UniqueID_t platform, double start, do
 bool CommonMerge::FillTrack(DOVeri::UniqueID_t* fillTrack, DOVeri::UniqueID_t source, double start, double end,
   uint32_t color, bool extend)
 {
-  std::vector<DOVeri::PIPlatformPoint> points = pointsToCopy(source, start, end);
+  std::vector<DOVeri::PIPlatformPoint> points = PointsToCopy(source, start, end);
   if (points.empty())
     return false;
   *fillTrack = CreateEmptyPlatform(source, GetPlatformCallSign(source) + FillTrackSuffix);
@@ -183,7 +178,7 @@ bool CommonMerge::FillTrack(DOVeri::UniqueID_t* fillTrack, DOVeri::UniqueID_t so
 bool CommonMerge::BackFillPartial(DOVeri::UniqueID_t destination, DOVeri::UniqueID_t source, double start,
   double end, bool markColors, uint32_t color)
 {
-  const std::vector<DOVeri::PIPlatformPoint> points = pointsToCopy(source, start, end);
+  const std::vector<DOVeri::PIPlatformPoint> points = PointsToCopy(source, start, end);
   if (points.empty())
     return false;
   DOVeri::addDataPoints(destination, &points);
@@ -229,7 +224,7 @@ int CommonMerge::BackFillTrack(DOVeri::UniqueID_t destination, const std::vector
 bool CommonMerge::CalculateBackFillPartial(DOVeri::UniqueID_t destination, DOVeri::UniqueID_t source, double start,
   double end, double gap, std::vector<DropOut>* results, bool markColors, uint32_t color)
 {
-  const std::vector<DOVeri::PIPlatformPoint> points = pointsToCopy(source, start, end);
+  const std::vector<DOVeri::PIPlatformPoint> points = PointsToCopy(source, start, end);
   if (points.empty())
     return false;
   DOVeri::PIPlatformHeader header;

@@ -11,6 +11,7 @@
 #include <vector>
 #include "pluginapi/DOVeriValueChecks.h"
 #include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/Standing.h"
 #include "core/time/Angle.h"
 #include "kelData/DataStoreHelpers.h"
 #include "pluginapi/LiveLoggingInterface.h"
@@ -24,8 +25,6 @@ namespace PIServer
 namespace
 {
 
-/// A position change below this in each ECEF axis (metres) means the platform stands still.
-constexpr double STILL = 1e-5;
 /// A negative gate width or height stands for the host beam's: stored as -1 degree.
 constexpr double HOST_BEAM_ANGLE = -kelCore::DEG2RAD;
 
@@ -97,24 +96,17 @@ void giveFirstLeg(kelData::DataStore& store, uint64_t platformId, double firstTi
 /// Whether the platform stands between the two updates.
 bool stands(const kelData::PlatformUpdate& a, const kelData::PlatformUpdate& b)
 {
-  return std::fabs(a.x() - b.x()) < STILL && std::fabs(a.y() - b.y()) < STILL && std::fabs(a.z() - b.z()) < STILL;
+  return kelCore::Standing::stands(positionOf(a), positionOf(b));
 }
 
 using kelData::DataStoreHelpers;
+using kelCore::Arrival;
 
 /// How a platform comes to an update from the update before it.
-enum class Arrival
-{
-  STANDS,  ///< at the place of the update before
-  RESTS,   ///< elsewhere, but with a given velocity of zero
-  MOVES
-};
-
 Arrival arrival(const kelData::PlatformUpdate& update, const kelData::PlatformUpdate& previous)
 {
-  if (stands(update, previous))
-    return Arrival::STANDS;
-  return DataStoreHelpers::restsByItsVelocity(update) ? Arrival::RESTS : Arrival::MOVES;
+  return kelCore::Standing::arrival(positionOf(previous), positionOf(update), !update.velocitycalculated(),
+                                    velocityOf(update));
 }
 
 /// Whether the update waits for a heading from the platform's first move: its orientation is worked out, and no

@@ -1,6 +1,7 @@
 #include "kelData/DataStoreHelpers.h"
 #include "kelData/DataStore.h"
 #include "kelData/DataTableManager.h"
+#include "core/geodesy/Standing.h"
 
 namespace kelData {
 
@@ -241,7 +242,8 @@ int DataStoreHelpers::getOrCreateColumn(DataTable* table, const std::string& col
 
 bool DataStoreHelpers::restsByItsVelocity(const PlatformUpdate& update)
 {
-  return !update.velocitycalculated() && update.vx() == 0.0f && update.vy() == 0.0f && update.vz() == 0.0f;
+  return kelCore::Standing::restsByItsVelocity(!update.velocitycalculated(),
+                                               kelCore::Vec3(update.vx(), update.vy(), update.vz()));
 }
 
 }

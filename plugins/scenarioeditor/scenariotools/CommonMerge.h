@@ -13,8 +13,9 @@ namespace QtSep
 /**
  * What the editor's merges share: the empty platform that receives merged data, a platform's call sign,
  * the track colour that marks back-filled stretches, the record of which platform supplies a merged
- * platform's data, the replacement of a platform's points and two list helpers; and the detection of a
- * track's drop-outs with their back-fill from platforms of lower priority. No state.
+ * platform's data, the replacement of a platform's points and two list helpers; and the points every merge
+ * copies of a platform, the detection of a track's drop-outs with their back-fill from platforms of lower
+ * priority. No state.
  */
 class CommonMerge
 {
@@ -53,6 +54,14 @@ public:
   static uint32_t GetColorFromGeneric(DOVeri::UniqueID_t platform, double time);
   /// Records on the merged platform that the source supplies its data from the time on.
   static void MergePlatformSourceCategoryData(DOVeri::UniqueID_t merged, DOVeri::UniqueID_t source, double time);
+  /**
+   * The platform's points in [start, end] to write into another track: what the host worked out from the platform's
+   * positions it works out again among the other track's. But no leg of the other track arrives at the first of them
+   * as one of the platform's did: where the platform stands or rests on from there (kelCore::Standing), the heading
+   * the platform's scene draws there stays with the point. (Where it drives off, the host gives the point the heading
+   * of the leg after it, or of the other track's leg arriving there.)
+   */
+  static std::vector<DOVeri::PIPlatformPoint> PointsToCopy(DOVeri::UniqueID_t platform, double start, double end);
   /**
    * Appends the drop-outs of the platform's track in [start, end]: stretches longer than the gap without a
    * point (an interior one over which the platform did not move is left out with a warning). True when the

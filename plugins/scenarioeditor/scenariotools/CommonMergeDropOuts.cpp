@@ -1,8 +1,9 @@
-// The drop-out half of the merge helpers: detection of a track's drop-outs, the fill track and the back-fill
-// from platforms of lower priority, in an applying and a recording variant.
+// The drop-out half of the merge helpers: the points every merge copies of a platform, detection of a track's
+// drop-outs, the fill track and the back-fill from platforms of lower priority, in an applying and a recording variant.
 
 #include <algorithm>
 #include <cmath>
+#include "core/geodesy/Standing.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriEntities.h"
@@ -19,8 +20,6 @@ namespace
 
 /// Positions that differ by less than this in each component count as one place.
 constexpr double STATIONARY_TOLERANCE = 1e-6;
-/// Earth-fixed positions that differ by less than this in each axis (metres) are one place where the host stands.
-constexpr double STILL = 1e-5;
 
 std::vector<DOVeri::PIPlatformPoint> pointsIn(DOVeri::UniqueID_t platform, double start, double end)
 {
@@ -29,33 +28,24 @@ std::vector<DOVeri::PIPlatformPoint> pointsIn(DOVeri::UniqueID_t platform, doubl
   return points;
 }
 
-/// Whether the platform stands on from its stored point at the time: its next stored point lies at that place, as
-/// the host takes it, which keeps there the heading the platform came with.
-bool standsOnAt(DOVeri::UniqueID_t platform, double time)
+kelCore::Vec3 vec(const DOVeri::PIPoint& point)
+{
+  return kelCore::Vec3(point.x, point.y, point.z);
+}
+
+/// Whether the platform stands on from its stored point at the time: it stands or rests at its next stored point, as
+/// the host takes it (kelCore::Standing), which keeps there the heading the platform came with.
+bool standsOnAt(DOVeri::UniqueID_t platform, double time, const WorkedOutMarks& marks)
 {
   const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
   DOVeri::PIPlatformPoint at;
   DOVeri::PIPlatformPoint next;
-  return DOVeri::getDataPoint(platform, time, &at, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, earthFixed) == 0 &&
-    DOVeri::getDataPoint(platform, time, &next, DOVeri::PI_RETRIEVE_NEXT, earthFixed) == 0 &&
-    std::fabs(next.position.x - at.position.x) < STILL && std::fabs(next.position.y - at.position.y) < STILL &&
-    std::fabs(next.position.z - at.position.z) < STILL;
-}
-
-/// The platform's points to write into another track: what the host worked out from the platform's positions it
-/// works out again among the other track's. But no leg of the other track arrives at the first of them as one of the
-/// platform's did: where the platform stands on from there, the heading it came with stays with the point. (Where it
-/// drives off, the host gives the point the heading of the leg after it, or of the other track's leg arriving there.)
-std::vector<DOVeri::PIPlatformPoint> pointsToCopy(DOVeri::UniqueID_t platform, double start, double end)
-{
-  std::vector<DOVeri::PIPlatformPoint> points = pointsIn(platform, start, end);
-  if (points.empty())
-    return points;
-  const DOVeri::PIPoint kept = points.front().orientation;
-  QtSep::WorkedOutMarks(platform).leaveToHost(points);
-  if (standsOnAt(platform, points.front().time))
-    points.front().orientation = kept;
-  return points;
+  if (DOVeri::getDataPoint(platform, time, &at, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, earthFixed) != 0 ||
+      DOVeri::getDataPoint(platform, time, &next, DOVeri::PI_RETRIEVE_NEXT, earthFixed) != 0)
+    return false;
+  const bool velocityGiven = (marks.of({next}).front() & DOVeri::WORKED_OUT_VELOCITY) == 0;
+  return kelCore::Standing::arrival(vec(at.position), vec(next.position), velocityGiven, vec(next.velocity)) !=
+    kelCore::Arrival::MOVES;
 }
 
 bool samePlace(const DOVeri::PIPoint& a, const DOVeri::PIPoint& b)
@@ -120,6 +110,19 @@ std::pair<uint64_t, uint32_t> colorOf(const std::vector<uint32_t>& colors, size_
 
 const std::string CommonMerge::FillTrackSuffix = "_ScenarioEditor_Temp";
 
+std::vector<DOVeri::PIPlatformPoint> CommonMerge::PointsToCopy(DOVeri::UniqueID_t platform, double start, double end)
+{
+  std::vector<DOVeri::PIPlatformPoint> points = pointsIn(platform, start, end);
+  if (points.empty())
+    return points;
+  const DOVeri::PIPoint kept = points.front().orientation;
+  const WorkedOutMarks marks(platform);
+  marks.leaveToHost(points);
+  if (standsOnAt(platform, points.front().time, marks))
+    points.front().orientation = kept;
+  return points;
+}
+
 bool CommonMerge::GenerateDropOuts(DOVeri::UniqueID_t platform, double start, double end, double gap,
   std::vector<DropOut>* dropOuts)
 {
@@ -153,7 +156,7 @@ bool CommonMerge::GenerateDropOuts(DOVeri::UniqueID_t platform, double start, do
 bool CommonMerge::FillTrack(DOVeri::UniqueID_t* fillTrack, DOVeri::UniqueID_t source, double start, double end,
   uint32_t color, bool extend)
 {
-  std::vector<DOVeri::PIPlatformPoint> points = pointsToCopy(source, start, end);
+  std::vector<DOVeri::PIPlatformPoint> points = PointsToCopy(source, start, end);
   if (points.empty())
     return false;
   *fillTrack = CreateEmptyPlatform(source, GetPlatformCallSign(source) + FillTrackSuffix);
@@ -175,7 +178,7 @@ bool CommonMerge::FillTrack(DOVeri::UniqueID_t* fillTrack, DOVeri::UniqueID_t so
 bool CommonMerge::BackFillPartial(DOVeri::UniqueID_t destination, DOVeri::UniqueID_t source, double start,
   double end, bool markColors, uint32_t color)
 {
-  const std::vector<DOVeri::PIPlatformPoint> points = pointsToCopy(source, start, end);
+  const std::vector<DOVeri::PIPlatformPoint> points = PointsToCopy(source, start, end);
   if (points.empty())
     return false;
   DOVeri::addDataPoints(destination, &points);
@@ -221,7 +224,7 @@ int CommonMerge::BackFillTrack(DOVeri::UniqueID_t destination, const std::vector
 bool CommonMerge::CalculateBackFillPartial(DOVeri::UniqueID_t destination, DOVeri::UniqueID_t source, double start,
   double end, double gap, std::vector<DropOut>* results, bool markColors, uint32_t color)
 {
-  const std::vector<DOVeri::PIPlatformPoint> points = pointsToCopy(source, start, end);
+  const std::vector<DOVeri::PIPlatformPoint> points = PointsToCopy(source, start, end);
   if (points.empty())
     return false;
   DOVeri::PIPlatformHeader header;

@@ -16,7 +16,6 @@
 #include "pluginapi/TableColumnIterator.h"
 #include "plugins/scenarioeditor/scenariotools/CommonMerge.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
-#include "plugins/scenarioeditor/shell/WorkedOutMarks.h"
 #include "utils/datatables/PerDataTableRowFunctor.h"
 
 namespace QtSep
@@ -187,16 +186,11 @@ std::string PlatformMerge::createMergeName_(const std::string& name) const
 bool PlatformMerge::mergePlatform(DOVeri::UniqueID_t destination, DOVeri::UniqueID_t source, double begin,
   double end)
 {
-  std::vector<DOVeri::PIPlatformPoint> points;
-  DOVeri::getDataPoints(source, begin, end, &points, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  const std::vector<DOVeri::PIPlatformPoint> points = CommonMerge::PointsToCopy(source, begin, end);
   const bool staticSource = points.size() == 1 && points.front().time == -1.0;
   bool pointsTaken = true;
   if (!staticSource)
-  {
-    // What the host worked out from the source's positions it works out again among the destination's.
-    WorkedOutMarks(source).leaveToHost(points);
     pointsTaken = DOVeri::addDataPoints(destination, &points) == 0 || points.empty();
-  }
   mergeBeamsToPlatform_(destination, source, begin, end);
   mergeLasersToPlatform_(destination, source, begin, end);
   mergeLobGroupsToPlatform_(destination, source, begin, end);

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include "plugins/scenarioeditor/scenariotools/AutoMerge.h"
 #include "plugins/scenarioeditor/scenariotools/test/MergeTestSupport.h"
+#include "plugins/scenarioeditor/shell/test/TrackLegs.h"
+#include "testing/DrawnHeadings.h"
+#include "testing/HeadingTracks.h"
 #include "testing/QtTestApplication.h"
 
 namespace
@@ -82,4 +85,26 @@ TEST_F(AutoMergeTest, GroupRecordsCarryTheFirstPlatformsNameAndSortByIt)
   EXPECT_FALSE(QtSep::compareByName(&alpha, nullptr));
 }
 
+}
+
+// With Generate Orientation on, as in a fresh home: a track of the truck of positions alone (east, two minutes standing
+// and back west) that begins inside its stop, at 90 s, merged into another sensor's track of it, 3 m aside, that ends
+// at 80 s, draws over its span the heading and pitch its own scene draws there, that of its drive off west. (Merged,
+// the stop drew the heading of the leg from the other track's last point, south.)
+TEST_F(AutoMergeTest, ATrackThatBeginsInAStopIsDrawnInTheMergedTrackAsItsOwnSceneDrawsIt)
+{
+  const ShellTest::FreshHome home(editor);
+  const kelTest::Track truck = kelTest::truckThatStands(0.0);
+  const uint64_t receiver = kelTest::addTrack(MergeTest::partOf(truck, truck.name, 0.0, 90.0, 3.0));
+  const uint64_t source = kelTest::addTrack(MergeTest::partOf(truck, truck.name, 90.0, 1e9));
+  const std::map<double, kelTest::DrawnHeading> drawn =
+    kelTest::drawnHeadingsOf(source, kelTest::timesEvery(0.5, 90.0, 240.0));
+  QtSep::AutoMerge engine;
+  std::vector<uint64_t> candidates;
+  ASSERT_TRUE(engine.possibleMergeCandidates(receiver, false, candidates));
+  ASSERT_EQ((std::vector<uint64_t>{receiver, source}), candidates);
+  std::vector<uint64_t> merged;
+  ASSERT_TRUE(engine.merge(candidates, &merged));
+  EXPECT_EQ((std::vector<uint64_t>{source}), merged);
+  kelTest::expectDrawnAsBefore(drawn, receiver, "the merged track");
 }

@@ -1,6 +1,5 @@
 // Drop-out detection, the fill track and the back-fill over the host's real scenario data.
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -265,25 +264,49 @@ TEST_F(DropOutTest, WhatTheHostWorkedOutItWorksOutAgainInTheFillAndBackFilledTra
   ShellTest::expectWorkedOutAlongLegs(calculated, fixes, "a calculated back-fill");
 }
 
+namespace
+{
+
+/// A ship of positions and speeds without courses, a fix every 10 s from 0 s: north-west (320 degrees) at 5 m/s for
+/// 60 s, two minutes at anchor, its fixes giving a speed of zero and wandering under a metre about the anchorage as a
+/// receiver's do, and east at 5 m/s for 60 s.
+kelTest::Track shipAtAnchor()
+{
+  using namespace kelTest::headingTracks;
+  std::vector<Fix> fixes = drive(0.0, 10.0, {{6, 5.0, 320.0}, {12, 0.0, 0.0}, {6, 5.0, 90.0}}, true);
+  for (size_t k = 7; k <= 18; ++k)
+  {
+    fixes[k].east += 0.6 * std::sin(1.3 * static_cast<double>(k));
+    fixes[k].north += 0.4 * std::cos(2.1 * static_cast<double>(k));
+  }
+  return {"ship at anchor", pointsOf(fixes, 43.6, 5.9)};
+}
+
+}
+
 // With Generate Orientation on, as in a fresh home: a fill track and back-fills whose span begins while the source
 // stands (a truck of positions alone, east, two minutes standing and back west; the span from within its stop, from
 // the fix where it arrived, and from its last fix before it drives off; the back-fills into another sensor's track of
-// it 3 m aside) draw over the span the heading and pitch the source's scene draws there. (Copied, the stop drew no
-// heading in the fill track, and in the back-fills that of the other track's leg arriving at the span, 180 degrees.)
-// At a span's first fix where the source drives off, a back-fill draws that leg's heading, the merged track's own.
+// it 3 m aside) or rests (a ship at anchor whose fixes give a speed of zero and wander under a metre; the span from
+// within the anchorage) draw over the span the heading and pitch the source's scene draws there. (Copied, the stop
+// drew no heading in the fill track, and in the back-fills that of the other track's leg arriving at the span, 180
+// degrees; the anchorage drew in the fill track the heading the ship left on, 90 degrees, where it draws 320.) At a
+// span's first fix where the source drives off, a back-fill draws that leg's heading, the merged track's own.
 TEST_F(DropOutTest, ASpanThatBeginsInAStopIsDrawnInTheFillAndBackFilledTracksAsTheSourceDrawsIt)
 {
   const ShellTest::FreshHome home(editor);
   const kelTest::Track truck = kelTest::truckThatStands(0.0);
-  const uint64_t source = kelTest::addTrack(truck);
+  const kelTest::Track ship = shipAtAnchor();
   const struct
   {
+    const kelTest::Track& track;
     double start;
     double backFilledFrom;
-  } rows[] = {{100.0, 100.0}, {60.0, 60.0}, {180.0, 180.5}};
-  for (const auto& [start, backFilledFrom] : rows)
+  } rows[] = {{truck, 100.0, 100.0}, {truck, 60.0, 60.0}, {truck, 180.0, 180.5}, {ship, 100.0, 100.0}};
+  for (const auto& [track, start, backFilledFrom] : rows)
   {
-    const std::string what = "the span from " + std::to_string(start) + " s";
+    const std::string what = track.name + ", the span from " + std::to_string(start) + " s";
+    const uint64_t source = kelTest::addTrack(track);
     const std::map<double, kelTest::DrawnHeading> drawn =
       kelTest::drawnHeadingsOf(source, kelTest::timesEvery(0.5, start, 240.0));
     const std::map<double, kelTest::DrawnHeading> backFilled(drawn.lower_bound(backFilledFrom), drawn.end());
@@ -291,18 +314,13 @@ TEST_F(DropOutTest, ASpanThatBeginsInAStopIsDrawnInTheFillAndBackFilledTracksAsT
     ASSERT_TRUE(CommonMerge::FillTrack(&fill, source, start, 240.0, 0u, false)) << what;
     DOVeri::setPlatformInterpolate(fill, true);
     kelTest::expectDrawnAsBefore(drawn, fill, what + ", the fill track");
-    // Another sensor's track of the truck, 3 m north of the source's, that lacks its points from the span's start on.
-    kelTest::Track before = truck;
-    before.name += " before " + std::to_string(start);
-    before.points.erase(std::find_if(before.points.begin(), before.points.end(),
-      [start](const DOVeri::PIPlatformPoint& point) { return point.time >= start; }), before.points.end());
-    for (DOVeri::PIPlatformPoint& point : before.points)
-      point.position.x += 3.0 / kelTest::headingTracks::EARTH_RADIUS;
+    // Another sensor's track of the platform, 3 m north of the source's, that lacks its points from the span's
+    // start on.
+    const kelTest::Track before = MergeTest::partOf(track, what + " before", -1.0, start, 3.0);
     const uint64_t destination = kelTest::addTrack(before);
     ASSERT_TRUE(CommonMerge::BackFillPartial(destination, source, start, 240.0, false, 0u)) << what;
     kelTest::expectDrawnAsBefore(backFilled, destination, what + ", a back-fill");
-    before.name += ", calculated";
-    const uint64_t calculated = kelTest::addTrack(before);
+    const uint64_t calculated = kelTest::addTrack({before.name + ", calculated", before.points});
     std::vector<DropOut> results;
     ASSERT_TRUE(CommonMerge::CalculateBackFillPartial(calculated, source, start, 240.0, 100.0, &results, false, 0u))
       << what;

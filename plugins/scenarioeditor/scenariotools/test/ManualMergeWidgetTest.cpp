@@ -24,7 +24,10 @@
 #include "plugins/scenarioeditor/scenariotools/test/MergeTestSupport.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
+#include "plugins/scenarioeditor/shell/test/TrackLegs.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
+#include "testing/DrawnHeadings.h"
+#include "testing/HeadingTracks.h"
 #include "testing/QtTestApplication.h"
 #include "testing/RecordingGlobe.h"
 
@@ -385,4 +388,50 @@ TEST_F(ManualMergeWidgetTest, ThePictureAfterDetectShowsTheListedRunsInFull)
   }
 }
 
+}
+
+// With Generate Orientation on, as in a fresh home: the truck of positions alone (east, two minutes standing and back
+// west) merged from 90 s, inside its stop, draws over the merged span the heading and pitch its own scene draws there,
+// 90 degrees over the stop: merged as a slice of it from 90 s, and as the fill of a drop-out of another sensor's track
+// of it, 3 m aside, that ends at 80 s. (Merged, the stop drew the heading of the truck's drive off west, 270 degrees,
+// in the slice, and that of the leg from the other track's last point, south, in the drop-out.)
+TEST_F(ManualMergeWidgetTest, ATruckMergedFromInsideItsStopIsDrawnAsItsOwnSceneDrawsIt)
+{
+  const ShellTest::FreshHome home(editor);
+  const kelTest::Track truck = kelTest::truckThatStands(0.0);
+  child<QCheckBox>("includeNoOriginalIdCheckBox")->setChecked(true);
+  const struct
+  {
+    const char* what;
+    bool slice;
+    double clockBegin;
+    double clockEnd;
+  } rows[] = {{"a slice", true, 90.0, 260.0}, {"a drop-out", false, 0.0, 240.0}};
+  for (const auto& [what, slice, clockBegin, clockEnd] : rows)
+  {
+    SCOPED_TRACE(what);
+    const uint64_t source = kelTest::addTrack(truck);
+    const std::map<double, kelTest::DrawnHeading> drawn =
+      kelTest::drawnHeadingsOf(source, kelTest::timesEvery(0.5, 90.0, 240.0));
+    // The truck listed first, before a platform without a point in the drop-out from the truck's last fix to the
+    // slice's end 20 s later; or after another sensor's track of it.
+    const std::vector<uint64_t> listed = slice
+      ? std::vector<uint64_t>{source, second}
+      : std::vector<uint64_t>{kelTest::addTrack(MergeTest::partOf(truck, "truck 3 m aside", 0.0, 90.0, 3.0)), source};
+    DOVeri::clockSetBegin(clockBegin);
+    DOVeri::clockSetEnd(clockEnd);
+    dialog->entityModel()->forceRefresh();
+    for (const uint64_t id : listed)
+    {
+      dialog->entityList()->setSelected(id);
+      click("addToolButton");
+    }
+    click("detectPushButton");
+    ASSERT_TRUE(child<QPushButton>("mergePushButton")->isEnabled()) << "Detect lists a drop-out";
+    click("mergePushButton");
+    const uint64_t merged = DOVeri::findPlatform(QtSep::CommonMerge::GetPlatformCallSign(listed.front()) + "_Merge");
+    ASSERT_NE(0u, merged);
+    DOVeri::setPlatformInterpolate(merged, true);
+    kelTest::expectDrawnAsBefore(drawn, merged, std::string("the truck merged through ") + what);
+  }
 }

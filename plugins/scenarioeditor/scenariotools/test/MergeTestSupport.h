@@ -11,6 +11,7 @@
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
+#include "testing/HeadingTracks.h"
 #include "utils/datatables/PerDataTableRowFunctor.h"
 #include "utils/datatables/SetCellValueT.h"
 
@@ -43,6 +44,22 @@ inline uint64_t movingTrack(const std::string& name, const std::vector<double>& 
     DOVeri::addDataPoints(id, &points);
   }
   return id;
+}
+
+/// The track's points from `from` up to `to` (not included) under the name, `north` metres north of the track: a
+/// span of it, or another sensor's track of the platform.
+inline kelTest::Track partOf(const kelTest::Track& track, const std::string& name, double from, double to,
+  double north = 0.0)
+{
+  kelTest::Track part{name, {}};
+  for (DOVeri::PIPlatformPoint point : track.points)
+  {
+    if (point.time < from || point.time >= to)
+      continue;
+    point.position.x += north / kelTest::headingTracks::EARTH_RADIUS;
+    part.points.push_back(point);
+  }
+  return part;
 }
 
 /// Times from first to last, a step apart.

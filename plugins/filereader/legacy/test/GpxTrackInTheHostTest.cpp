@@ -531,6 +531,8 @@ TEST_F(GpxTrackInTheHostTest, ATrackOfNoFixReadOpensNoScenarioAndTheNextTrackDro
   std::string zoned = gpxTrack(fixesOf({{1.5, 90.0, 10.0}, {1.5, 90.0, 10.0}}));
   for (size_t at; (at = zoned.find("Z</time>")) != std::string::npos;)
     zoned.replace(at, 1, " CET");
+  kelTest::DataSettings freshHome(true);
+  api.setSettings(&freshHome);
   // The program as it starts, without a scenario.
   scenario.deleteScenario();
   kelTest::ScratchDirectory scratch;

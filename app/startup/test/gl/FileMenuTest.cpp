@@ -8,9 +8,10 @@
 // longer loads is told in the box, which quotes the reasons that the console keeps too. A scenario read with
 // errors is announced as opened with errors, one cut short as opened with warnings, one saved as Latin-1 as opened
 // with a warning of its first line that is not UTF-8, and the announcement says where to read them; a GPX file with
-// a route as opened with warnings that name what was left out, one with elements that are not read as opened. A
-// scenario opened while the Scenario Editor's Point Editor shows a platform of another is announced as opened, and
-// the Point Editor then shows nothing of the scenario gone, and a platform of the new one once it is clicked.
+// a route as opened with warnings that name what was left out, one with elements that are not read as opened, and
+// one of which no fix is read is refused in a box that says why. A scenario opened while the Scenario Editor's Point
+// Editor shows a platform of another is announced as opened, and the Point Editor then shows nothing of the scenario
+// gone, and a platform of the new one once it is clicked.
 // Every road of opening (Open, the reader's Import and Append, the command line) tells a file saved as UTF-16 or
 // without its Version line in such a box, which says so, and a file with a bad line as opened with errors. A FIFO
 // named on the command line or typed in Open is refused at once, in a box that names it. An append of a file whose
@@ -657,6 +658,30 @@ TEST(FileMenuTest, AGpxFileIsAnnouncedWithWhatItLeavesOut)
       EXPECT_NE(std::string::npos, console.find(file + row.warning)) << row.what << "\n" << console;
     }
   }
+}
+
+// A GPX track whose times are all in a zone by name, of which no fix is read, opens nothing: a box names the file and
+// says why, and no scenario is announced as opened.
+TEST(FileMenuTest, AGpxTrackOfWhichNoFixIsReadIsRefusedInABoxThatSaysWhy)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/file-menu.txt";
+  const std::string file = program.home().write("zoned.gpx",
+    "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<trk><trkseg>\n"
+    "<trkpt lat=\"43.9\" lon=\"4.1\"><time>2020-06-01T10:00:00 CET</time></trkpt>\n"
+    "<trkpt lat=\"43.9\" lon=\"4.2\"><time>2020-06-01T10:01:00 CET</time></trkpt>\n"
+    "</trkseg></trk>\n</gpx>\n");
+  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+  program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
+  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
+  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  EXPECT_NE(std::string::npos, text.find("box Problem Loading File: " + file + " did not load. | " + file +
+    ": no track point or waypoint is read, so nothing is opened: the file is read without 2 track points that lack a "
+    "readable position or a readable time from year 0 to 9999 | ")) << text;
+  EXPECT_EQ(std::string::npos, text.find("toast ")) << text;
+  EXPECT_TRUE(program.close());
 }
 
 TEST(FileMenuTest, AnAppendOfAnotherReferenceYearIsRefusedInABoxOfItsReasonAloneAndTheScenarioStays)

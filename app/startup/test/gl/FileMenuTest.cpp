@@ -3,9 +3,10 @@
 // plug-in once it has registered its file types, Append adds a second scenario, Export writes the
 // typed file through the delegate of its extension, and Export Directory writes "<directory>/<name>.asi"
 // through the zip filter's delegate; the scenario takes each written name. Re-Export Directory writes
-// there again. A Kepler file appends to a scenario of any year. A file that does not load is told in a box that
-// names it and says why. The master playlist that media timing wrote opens through Open as well; one that no
-// longer loads is told in the box, which quotes the reasons that the console keeps too. A scenario read with
+// there again. A Kepler file appends to a scenario of any year; a clean element set file opens without a warning. A
+// file that does not load is told in a box that names it and says why. The master playlist that media timing wrote
+// opens through Open as well; one that no longer loads is told in the box, which quotes the reasons that the console
+// keeps too. A scenario read with
 // errors is announced as opened with errors, one cut short as opened with warnings, one saved as Latin-1 as opened
 // with a warning of its first line that is not UTF-8, and the announcement says where to read them; a GPX file with
 // a route as opened with warnings that name what was left out, one with elements that are not read as opened, and
@@ -32,6 +33,7 @@
 
 #include "app/startup/test/gl/ProgramFiles.h"
 #include "app/startup/test/gl/StagedProgram.h"
+#include "plugins/filereader/orbit/test/ElementSets.h"
 #include "testing/HeldFifo.h"
 #include "testing/MediaSynchronisation.h"
 
@@ -681,6 +683,24 @@ TEST(FileMenuTest, AGpxTrackOfWhichNoFixIsReadIsRefusedInABoxThatSaysWhy)
     ": no track point or waypoint is read, so nothing is opened: the file is read without 2 track points that lack a "
     "readable position or a readable time from year 0 to 9999 | ")) << text;
   EXPECT_EQ(std::string::npos, text.find("toast ")) << text;
+  EXPECT_TRUE(program.close());
+}
+
+// A clean element set file opens without a warning: the model its satellites are drawn with is installed.
+TEST(FileMenuTest, ACleanElementSetFileIsAnnouncedAsOpenedWithoutAWarning)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/file-menu.txt";
+  const std::string file =
+    program.home().write("station.tle", "ISS (ZARYA)\n" + orbitTest::ISS_1 + "\n" + orbitTest::ISS_2 + "\n");
+  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+  program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
+  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
+  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  EXPECT_NE(std::string::npos, text.find("toast Successfully opened files: " + file + "\n")) << text;
+  EXPECT_NE(std::string::npos, text.find("opened platforms 1 ")) << text;
   EXPECT_TRUE(program.close());
 }
 

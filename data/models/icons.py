@@ -156,6 +156,9 @@ ICONS = {
     "buoy": (MARKER, [circle(0.5, 0.5, 0.30)]),
 }
 
+# The model an element set file's satellites are drawn with, which its conversion names: the satellite's shape.
+ICONS["gps_satellite"] = ICONS["satellite"]
+
 # Marks drawn in the outline colour over the fill: the radar's sweep, the buoy's cross.
 MARKS = {
     "radar": [rect(0.47, 0.16, 0.53, 0.50), circle(0.5, 0.5, 0.07)],

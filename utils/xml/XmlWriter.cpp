@@ -1,7 +1,7 @@
 #include "utils/xml/XmlWriter.h"
 
 #include <algorithm>
-#include <cstdint>
+#include "core/text/Utf8Text.h"
 
 namespace XML
 {
@@ -9,25 +9,12 @@ namespace XML
 namespace
 {
 /// Length of the UTF-8 sequence that starts at `pos`, or 0 when none does. A sequence must be of
-/// a character that XML holds: overlong forms, surrogates, code points beyond U+10FFFF and the
-/// non-characters U+FFFE and U+FFFF do not count, since a reader refuses the whole document for one.
+/// a character that XML holds: what is no UTF-8 (kelCore::utf8SequenceLength) and the non-characters
+/// U+FFFE and U+FFFF (EF BF BE and EF BF BF) do not count, since a reader refuses the whole document for one.
 size_t utf8Sequence(const std::string& text, size_t pos)
 {
-  const unsigned char lead = static_cast<unsigned char>(text[pos]);
-  const size_t length =
-    lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 0;
-  if (length == 0 || pos + length > text.size())
-    return 0;
-  uint32_t code = lead & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i)
-  {
-    const unsigned char next = static_cast<unsigned char>(text[pos + i]);
-    if ((next & 0xC0) != 0x80)
-      return 0;
-    code = (code << 6) | (next & 0x3F);
-  }
-  const uint32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-  if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF)
+  const size_t length = kelCore::utf8SequenceLength(text, pos);
+  if (length == 3 && text.compare(pos, 2, "\xEF\xBF") == 0 && (static_cast<unsigned char>(text[pos + 2]) & 0xFE) == 0xBE)
     return 0;
   return length;
 }

@@ -225,6 +225,8 @@ public:
       endElementHandler_(nullptr);
   }
 
+  /// Whether a track point or a waypoint was read.
+  bool readAPoint() const { return !read_.empty(); }
   /// The routes of the root, which the reader passes over.
   uint64_t routes() const { return routes_; }
   /// The track points skipped, for want of a readable position or a readable time of a calendar year.
@@ -512,9 +514,9 @@ private:
   uint64_t foreignElements_ = 0;
 };
 
-/// Tells, as warnings, what of a file that was read is not in the scenario as the file gives it: of each kind left out,
-/// where there is any, how much and why.
-void tellLeftOut(const char* path, const GpxDocumentReader& reader)
+/// What of a file that was read is not in the scenario as the file gives it, of each kind left out where there is any:
+/// how much and why, as it follows "opened" (" without 2 track points that lack ...").
+std::vector<std::string> leftOut(const GpxDocumentReader& reader)
 {
   const struct
   {
@@ -523,7 +525,7 @@ void tellLeftOut(const char* path, const GpxDocumentReader& reader)
     const char* one;     ///< what follows the count where it is 1
     const char* more;    ///< what follows any other count
     const char* why;
-  } leftOut[] = {
+  } kinds[] = {
     {reader.routes(), " without its ", " route", " routes", ", as the GPX reader reads tracks and waypoints only"},
     {reader.skippedPoints(), " without ", " track point that lacks", " track points that lack",
       " a readable position or a readable time from year 0 to 9999"},
@@ -531,12 +533,35 @@ void tellLeftOut(const char* path, const GpxDocumentReader& reader)
     {reader.unreadValues(), " with ", " height, course or speed that is", " heights, courses or speeds that are",
       " empty or no number, taken as not given"},
   };
-  for (const auto& kind : leftOut)
+  std::vector<std::string> parts;
+  for (const auto& kind : kinds)
   {
     if (kind.count > 0)
-      kelNotify::notify(kelNotify::NOTIFY_WARN) << path << ": opened" << kind.opened << kind.count
-        << (kind.count == 1 ? kind.one : kind.more) << kind.why << std::endl;
+      parts.push_back(kind.opened + std::to_string(kind.count) + (kind.count == 1 ? kind.one : kind.more) + kind.why);
   }
+  return parts;
+}
+
+/// Tells, as warnings, what of a file that was read is not in the scenario as the file gives it.
+void tellLeftOut(const char* path, const GpxDocumentReader& reader)
+{
+  for (const std::string& part : leftOut(reader))
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << path << ": opened" << part << std::endl;
+}
+
+/// Why a file of which no track point or waypoint is read opens nothing, after the file's name: what it holds that
+/// is left out, or that it holds none. Such a file sets up no scenario, whose reference year would date the files
+/// read after it.
+std::string nothingReadReason(const GpxDocumentReader& reader)
+{
+  std::string reason = ": no track point or waypoint is read, so nothing is opened: ";
+  const std::vector<std::string> parts = leftOut(reader);
+  if (parts.empty())
+    return reason + "the file holds none";
+  reason += "the file is read";
+  for (size_t i = 0; i < parts.size(); ++i)
+    reason += (i == 0 ? "" : " and") + parts[i];
+  return reason;
 }
 
 /// Tells, as an error, where and why the XML parser stopped in a document whose root it had begun: what came
@@ -596,6 +621,12 @@ int ParseGPXFile(const char* path, ScenarioUD* scenario, bool append, std::strin
   if (parse == XML::XmlParser::FileParse::XML_ERROR)
     tellBrokenOff(path, reader.parser());
   reader.closeOpenElements();
+  if (!reader.readAPoint())
+  {
+    if (reason)
+      *reason = path + nothingReadReason(reader);
+    return -1;
+  }
   reader.sendToScenario(std::string("GPX File: ") + path);
   scenario->setStartEndTimes();
   tellLeftOut(path, reader);

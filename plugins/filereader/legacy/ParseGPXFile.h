@@ -37,7 +37,9 @@ class ScenarioUD;
  * are no GPX elements, at elements nested more than 256 deep and at a tag or a text longer than
  * kelCore::MAX_LINE_LENGTH
  * (each with a message on the standard error stream; the file is read no further and the scenario is left
- * untouched), -2 when the file cannot be opened or read (with a message on the standard output stream). Where
- * `reason` is given, a refusal's sentence goes there too, with the file's name and the line.
+ * untouched), -1 too when no track point or waypoint of it is read (the scenario is left untouched, set up by
+ * nothing: its reference year would date the files read after it), -2 when the file cannot be opened or read
+ * (with a message on the standard output stream). Where `reason` is given, a refusal's sentence goes there too,
+ * with the file's name and the line, or what of the file is left out.
  */
 int ParseGPXFile(const char* path, ScenarioUD* scenario, bool append, std::string* reason = nullptr);

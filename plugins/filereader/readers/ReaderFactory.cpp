@@ -6,6 +6,7 @@
 #include "core/text/FileUtils.h"
 #include "core/text/LineReader.h"
 #include "core/text/RegularFile.h"
+#include "core/text/Utf8Text.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/engine/FileReader.h"
 #include "plugins/common/zip/ZipFileUtils.h"
@@ -48,6 +49,20 @@ std::string utf16Refusal(const std::string& path, const std::string& shownPath)
   return "The file \"" + shownPath + "\" is saved as UTF-16 text (" +
          (mark == kelCore::TextEncodingMark::UTF16_LE ? "little-endian" : "big-endian") +
          "), which cannot be read: save it as UTF-8 text and open it again.\n";
+}
+
+/// Warns of a text file that is not all UTF-8, which the readers of text lines read: its first line that is not, and
+/// what to do. The file is read all the same, its bytes that are no UTF-8 shown as replacement characters.
+void warnOfTextNotUtf8(const std::string& path, const std::string& shownPath)
+{
+  kelCore::RegularFileStream in(path);
+  const uint64_t line = kelCore::firstLineNotUtf8(in);
+  if (line == 0)
+    return;
+  ZADezuri::Notify(ZADezuri::NOTIFY_WARN)
+    << "The file \"" << shownPath << "\" is not saved as UTF-8 text: line " << line
+    << " is the first that is not UTF-8 (as in a file saved as Latin-1), and its letters outside ASCII are shown "
+       "replaced. Save it as UTF-8 text and open it again.\n";
 }
 
 /// Whether the path names an existing regular file that holds no bytes.
@@ -134,7 +149,11 @@ std::shared_ptr<FileReader> ReaderFactory::createReader(const std::string& path)
     }
   }
   if (chosen)
+  {
+    if (!chosen->readsOwnEncodings(path) && !UTILS::isZipFile(path))
+      warnOfTextNotUtf8(path, shownPath);
     return chosen;
+  }
   if (isZippedHdf5_(path))
     reportError("A zipped HDF5 file must have an hdfz extension.\n");
   else if (versionMissing)

@@ -37,7 +37,8 @@ public:
 
   /// Lets every prototype, in order, store its patterns and descriptions; a later one's description stands.
   void getSupportedFileExtensions(std::map<std::string, std::string>& extensions) const;
-  /// A new copy of the one reader that accepts the file; empty after the refusal message.
+  /// A new copy of the one reader that accepts the file; empty after the refusal message. A text file for a reader
+  /// of text lines that is not all UTF-8 is warned of, with its first line that is not.
   std::shared_ptr<FileReader> createReader(const std::string& path);
 
 private:

@@ -51,11 +51,14 @@ ExportSelection::ExportSelection(QWidget* page, const char* context, const Contr
   const auto precision = static_cast<unsigned int>(ZADezuri::getSettingsValueInt("Units/Global/Time Precision", 3));
   const kelCore::TimeStamp start(referenceYear, kelCore::Seconds(startTime));
   const kelCore::TimeStamp end(referenceYear, kelCore::Seconds(endTime));
+  // A time typed past the scenario's end stays as typed: clamped to the end, a span typed wholly after it, or one
+  // that ends before it starts, would become the one point at the end, where checkSpan refuses it as shown.
   for (kelQt::TimeWidget* widget : {controls_.startTime, controls_.endTime})
   {
     widget->setTimeFormat(format);
     widget->setPrecision(precision);
     widget->setTimeRange(referenceYear, start, end);
+    widget->setEnforceLimits(true, false);
   }
   controls_.startTime->setTimeStamp(start);
   controls_.endTime->setTimeStamp(end);

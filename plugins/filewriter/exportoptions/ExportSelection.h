@@ -43,7 +43,7 @@ public:
   };
 
   /// The span is in seconds since the start of the reference year; the time widgets show it in the host's
-  /// global time format and precision.
+  /// global time format and precision, and keep a time typed after the span's end as typed.
   ExportSelection(QWidget* page, const char* context, const Controls& controls, int referenceYear, double startTime,
     double endTime);
 

@@ -3,14 +3,16 @@
 // plug-in once it has registered its file types, Append adds a second scenario, Export writes the
 // typed file through the delegate of its extension, and Export Directory writes "<directory>/<name>.asi"
 // through the zip filter's delegate; the scenario takes each written name. Re-Export Directory writes
-// there again. A Kepler file appends to a scenario of any year. A file that does not load is told in a box that
-// names it and says why. The master playlist that media timing wrote opens through Open as well; one that no
-// longer loads is told in the box, which quotes the reasons that the console keeps too. A scenario read with
-// errors is announced as opened with errors, one cut short as opened with warnings, and the announcement says
-// where to read them; a GPX file with a route as opened with warnings that name what was left out, one with
-// elements that are not read as opened. A scenario opened while the Scenario Editor's Point Editor shows a platform
-// of another is announced as opened, and the Point Editor then shows nothing of the scenario gone, and a platform of
-// the new one once it is clicked.
+// there again. A Kepler file appends to a scenario of any year; a clean element set file opens without a warning. A
+// file that does not load is told in a box that names it and says why. The master playlist that media timing wrote
+// opens through Open as well; one that no longer loads is told in the box, which quotes the reasons that the console
+// keeps too. A scenario read with
+// errors is announced as opened with errors, one cut short as opened with warnings, one saved as Latin-1 as opened
+// with a warning of its first line that is not UTF-8, and the announcement says where to read them; a GPX file with
+// a route as opened with warnings that name what was left out, one with elements that are not read as opened, and
+// one of which no fix is read is refused in a box that says why. A scenario opened while the Scenario Editor's Point
+// Editor shows a platform of another is announced as opened, and the Point Editor then shows nothing of the scenario
+// gone, and a platform of the new one once it is clicked.
 // Every road of opening (Open, the reader's Import and Append, the command line) tells a file saved as UTF-16 or
 // without its Version line in such a box, which says so, and a file with a bad line as opened with errors. A FIFO
 // named on the command line or typed in Open is refused at once, in a box that names it. An append of a file whose
@@ -31,6 +33,7 @@
 
 #include "app/startup/test/gl/ProgramFiles.h"
 #include "app/startup/test/gl/StagedProgram.h"
+#include "plugins/filereader/orbit/test/ElementSets.h"
 #include "testing/HeldFifo.h"
 #include "testing/MediaSynchronisation.h"
 
@@ -552,6 +555,33 @@ TEST(FileMenuTest, AScenarioCutShortIsAnnouncedAsOpenedWithWarnings)
   }
 }
 
+// A scenario saved as Latin-1 opens with its platforms, announced as opened with warnings, and the console names the
+// file and its first line that is not UTF-8, where the frigate's name holds its e-acute as the one byte E9.
+TEST(FileMenuTest, AScenarioSavedAsLatin1IsAnnouncedAsOpenedWithAWarningOfItsFirstLineThatIsNotUtf8)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/file-menu.txt";
+  const std::string file = program.home().write("latin.asi",
+    "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 44.0 4.0 0\nDegreeAngles 1\n"
+    "PlatformID 101\nPlatformName 101 \"Fr\xE9gate\"\nPlatformIcon 101 ship.png\nPlatformType 101 ship\n"
+    "PlatformData 101 0 43.8 4.0 0 0 0 0\nPlatformData 101 60 43.9 4.0 0 0 0 0\n");
+  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+  program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
+  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
+  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  EXPECT_NE(std::string::npos,
+    text.find("toast Opened files with warnings: " + file + " | The warnings are in the console: View > Console.\n"))
+    << text;
+  EXPECT_NE(std::string::npos, text.find("opened platforms 1 ")) << text;
+  EXPECT_TRUE(program.close());
+  const std::string console = startupTest::consoleLogs(program.home().path());
+  EXPECT_NE(std::string::npos, console.find("The file \"" + file + "\" is not saved as UTF-8 text: line 7 is the first "
+    "that is not UTF-8 (as in a file saved as Latin-1), and its letters outside ASCII are shown replaced. Save it as "
+    "UTF-8 text and open it again.")) << console;
+}
+
 TEST(FileMenuTest, AGpxFileIsAnnouncedWithWhatItLeavesOut)
 {
   std::string planner = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n";
@@ -630,6 +660,48 @@ TEST(FileMenuTest, AGpxFileIsAnnouncedWithWhatItLeavesOut)
       EXPECT_NE(std::string::npos, console.find(file + row.warning)) << row.what << "\n" << console;
     }
   }
+}
+
+// A GPX track whose times are all in a zone by name, of which no fix is read, opens nothing: a box names the file and
+// says why, and no scenario is announced as opened.
+TEST(FileMenuTest, AGpxTrackOfWhichNoFixIsReadIsRefusedInABoxThatSaysWhy)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/file-menu.txt";
+  const std::string file = program.home().write("zoned.gpx",
+    "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<trk><trkseg>\n"
+    "<trkpt lat=\"43.9\" lon=\"4.1\"><time>2020-06-01T10:00:00 CET</time></trkpt>\n"
+    "<trkpt lat=\"43.9\" lon=\"4.2\"><time>2020-06-01T10:01:00 CET</time></trkpt>\n"
+    "</trkseg></trk>\n</gpx>\n");
+  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+  program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
+  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
+  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  EXPECT_NE(std::string::npos, text.find("box Problem Loading File: " + file + " did not load. | " + file +
+    ": no track point or waypoint is read, so nothing is opened: the file is read without 2 track points that lack a "
+    "readable position or a readable time from year 0 to 9999 | ")) << text;
+  EXPECT_EQ(std::string::npos, text.find("toast ")) << text;
+  EXPECT_TRUE(program.close());
+}
+
+// A clean element set file opens without a warning: the model its satellites are drawn with is installed.
+TEST(FileMenuTest, ACleanElementSetFileIsAnnouncedAsOpenedWithoutAWarning)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/file-menu.txt";
+  const std::string file =
+    program.home().write("station.tle", "ISS (ZARYA)\n" + orbitTest::ISS_1 + "\n" + orbitTest::ISS_2 + "\n");
+  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+  program.setEnvironment("ORVANE_FILE_MENU_OPEN", file);
+  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
+  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
+  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+  EXPECT_NE(std::string::npos, text.find("toast Successfully opened files: " + file + "\n")) << text;
+  EXPECT_NE(std::string::npos, text.find("opened platforms 1 ")) << text;
+  EXPECT_TRUE(program.close());
 }
 
 TEST(FileMenuTest, AnAppendOfAnotherReferenceYearIsRefusedInABoxOfItsReasonAloneAndTheScenarioStays)

@@ -14,6 +14,7 @@
 #include <GeographicLib/GeodesicLine.hpp>
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/DOVeriValueChecks.h"
 #include "plugins/filereader/legacy/AsiScenarioFile.h"
@@ -521,4 +522,29 @@ TEST_F(GpxTrackInTheHostTest, OverALongLegThePlatformMovesAndPitchesWithThePathI
     }
     DOVeri::removeEntity(jet);
   }
+}
+
+// A dropped track of which no fix is read, its times all in a zone by name, opens no scenario: none dated this year
+// for want of a fix is left to refuse the next track dropped, of 2015, for its reference year.
+TEST_F(GpxTrackInTheHostTest, ATrackOfNoFixReadOpensNoScenarioAndTheNextTrackDroppedOpensInItsOwnYear)
+{
+  std::string zoned = gpxTrack(fixesOf({{1.5, 90.0, 10.0}, {1.5, 90.0, 10.0}}));
+  for (size_t at; (at = zoned.find("Z</time>")) != std::string::npos;)
+    zoned.replace(at, 1, " CET");
+  kelTest::DataSettings freshHome(true);
+  api.setSettings(&freshHome);
+  // The program as it starts, without a scenario.
+  scenario.deleteScenario();
+  kelTest::ScratchDirectory scratch;
+  AsiScenarioFile file;
+  std::vector<std::string> messages;
+  kelTest::StreamCapture out(std::cout);
+  EXPECT_EQ(AsiScenarioFile::FAILED, file.transmitScenario(scratch.write("zoned.gpx", zoned), nullptr, nullptr,
+                                       nullptr, true, &messages));
+  EXPECT_FALSE(DOVeri::isScenarioInitialized());
+  EXPECT_EQ(AsiScenarioFile::TRANSMITTED,
+    file.transmitScenario(scratch.write("walk.gpx", gpxTrack(fixesOf({{1.5, 90.0, 10.0}}))), nullptr, nullptr, nullptr,
+      true, &messages));
+  EXPECT_EQ(2015, DOVeri::getReferenceYear());
+  EXPECT_NE(0u, DOVeri::findPlatform("Walk 1"));
 }

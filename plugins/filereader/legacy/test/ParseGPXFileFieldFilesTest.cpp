@@ -36,7 +36,7 @@ struct FieldPlatform
 struct FieldFile
 {
   const char* name;
-  int referenceYear;  ///< 0 where the file gives no platform and leaves the scenario as it was
+  int referenceYear;  ///< 0 where the file gives no platform, is refused and leaves the scenario as it was
   double origin[2];   ///< latitude and longitude in degrees; the origin's altitude is 0
   std::vector<FieldPlatform> platforms;
 };
@@ -274,7 +274,12 @@ TEST(ParseGPXFileFieldFilesTest, EachFileOpensWithTheDatesPointsNamesIconsAndHei
     ScenarioUD scenario;
     kelTest::StreamCapture out(std::cout);
     kelTest::StreamCapture err(std::cerr);
-    ASSERT_EQ(0, ParseGPXFile(path.c_str(), &scenario, false)) << file.name << "\n" << err.text();
+    // A file of which no point is read opens nothing, and says so.
+    std::string reason;
+    ASSERT_EQ(file.platforms.empty() ? -1 : 0, ParseGPXFile(path.c_str(), &scenario, false, &reason))
+      << file.name << "\n" << err.text();
+    EXPECT_EQ(file.platforms.empty(), reason.rfind(path + ": no track point or waypoint is read", 0) == 0)
+      << file.name << ": " << reason;
     if (file.referenceYear != 0)
     {
       EXPECT_EQ("GPX File: " + path, scenario.desc) << file.name;

@@ -814,9 +814,6 @@ TEST(ParseGPXFileTest, WhatTheReaderLeavesOutIsToldAsAWarning)
      "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11T16:43:15+01</time></trkpt>"
      "<trkpt lat=\"1\" lon=\"2\"><time>2015-12-11T16:43:16+1</time></trkpt></trkseg></trk>\n",
      1, ": opened without 1 track point that lacks a readable position or a readable time from year 0 to 9999\n"},
-    {"one track point of no calendar year",
-     "<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>12345-05-18T08:23:04Z</time></trkpt></trkseg></trk>\n", 0,
-     ": opened without 1 track point that lacks a readable position or a readable time from year 0 to 9999\n"},
     {"track points of a longitude, a latitude and a longitude that are no number",
      "<trk><trkseg><trkpt lat=\"1\" lon=\"abc\"><time>2013-05-18T08:23:04Z</time></trkpt>"
      "<trkpt lat=\"\" lon=\"2\"><time>2013-05-18T08:23:05Z</time></trkpt>"
@@ -832,8 +829,6 @@ TEST(ParseGPXFileTest, WhatTheReaderLeavesOutIsToldAsAWarning)
     {"waypoints of a position that is no number or not given, and one of a whole one",
      "<wpt lat=\"1\" lon=\"abc\"/><wpt lat=\"inf\" lon=\"2\"/><wpt lon=\"2\"/><wpt lat=\"1\" lon=\"2\"/>\n", 1,
      ": opened without 3 waypoints that lack a readable position\n"},
-    {"one waypoint of a position that is no number", "<wpt lat=\"-\" lon=\"2\"/>\n", 0,
-     ": opened without 1 waypoint that lacks a readable position\n"},
     {"heights, a course and a speed that are empty or no number",
      "<wpt lat=\"1\" lon=\"2\"><ele/></wpt>"
      "<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele></ele><time>2013-05-18T08:23:04Z</time><course>x</course>"
@@ -858,6 +853,50 @@ TEST(ParseGPXFileTest, WhatTheReaderLeavesOutIsToldAsAWarning)
       from = end;
     }
     EXPECT_EQ(expected, warnings) << c.what;
+  }
+}
+
+// A file of which no track point or waypoint is read sets no scenario up, whose reference year, this year's for want
+// of a point's, would date the files read after it: it is refused with what it holds that is left out.
+TEST(ParseGPXFileTest, AFileOfWhichNoPointIsReadIsRefusedWithWhatItLeavesOut)
+{
+  kelTest::ScopedSystemTime clock(NOW);
+  const std::string noPoint = ": no track point or waypoint is read, so nothing is opened: ";
+  const struct
+  {
+    const char* what;
+    std::string body;
+    std::string reason;  ///< after the file's name
+  } cases[] = {
+    {"a track whose times are all in a zone by name",
+     "<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>2013-05-18T08:23:05 CET</time></trkpt>"
+     "<trkpt lat=\"1\" lon=\"2\"><time>2013-05-18T08:23:07 CET</time></trkpt></trkseg></trk>\n",
+     noPoint + "the file is read without 2 track points that lack a readable position or a readable time from year 0 "
+               "to 9999"},
+    {"one track point of no calendar year",
+     "<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>12345-05-18T08:23:04Z</time></trkpt></trkseg></trk>\n",
+     noPoint + "the file is read without 1 track point that lacks a readable position or a readable time from year 0 "
+               "to 9999"},
+    {"one waypoint of a position that is no number and a route", "<wpt lat=\"-\" lon=\"2\"/><rte/>\n",
+     noPoint + "the file is read without its 1 route, as the GPX reader reads tracks and waypoints only and without 1 "
+               "waypoint that lacks a readable position"},
+    {"a track without a segment and an empty segment", "<trk><name>Walk</name></trk><trk><trkseg/></trk>\n",
+     noPoint + "the file holds none"},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioUD scenario;
+    const int year = scenario.dataFormat.referenceYear;
+    kelTest::NotifyCapture notices;
+    kelTest::ScratchDirectory directory;
+    const std::string file = directory.write("nothing.gpx", gpx(c.body));
+    std::string reason;
+    EXPECT_EQ(-1, ParseGPXFile(file.c_str(), &scenario, false, &reason)) << c.what;
+    EXPECT_EQ(file + c.reason, reason) << c.what;
+    EXPECT_TRUE(scenario.platforms.empty()) << c.what;
+    EXPECT_EQ("New Scenario", scenario.desc) << c.what;
+    EXPECT_EQ(year, scenario.dataFormat.referenceYear) << c.what;
+    EXPECT_TRUE(notices.messages().empty()) << c.what << ": " << notices.messages().front().text;
   }
 }
 

@@ -113,6 +113,19 @@ protected:
   std::string output_;
 };
 
+// The model the satellites of a clean element set are drawn with is installed where the program's data search path
+// finds a model named without its extension, so that the file opens without a warning of a model not found.
+TEST_F(TLE2ASITest, TheModelItNamesForItsSatellitesIsInstalled)
+{
+  writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  ASSERT_EQ(0, convert());
+  const std::vector<std::string> icons = linesOf(asiLines(), "PlatformIcon");
+  ASSERT_EQ(1u, icons.size());
+  const std::string model = fields(icons[0]).at(2);
+  EXPECT_TRUE(std::filesystem::path(model).extension().empty()) << model;
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(ORVANE_MODEL_DIR) / (model + ".png"))) << model;
+}
+
 TEST_F(TLE2ASITest, WritesTheScenarioHeaderAndOnePlatformPerSet)
 {
   writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");

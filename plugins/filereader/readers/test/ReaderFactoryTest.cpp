@@ -37,14 +37,17 @@ protected:
     });
   }
 
-  std::vector<std::string> errors() const
+  /// The texts notified at the severity.
+  std::vector<std::string> notified(ZADezuri::NotifySeverity severity) const
   {
     std::vector<std::string> texts;
     for (const PITest::RecordedRequest& call : host_.calls())
-      if (call.code == PI_SERVERFUNC_COMMON_NOTIFY && call.ints.size() > 1 && call.ints[1] == ZADezuri::NOTIFY_ERROR)
+      if (call.code == PI_SERVERFUNC_COMMON_NOTIFY && call.ints.size() > 1 && call.ints[1] == severity)
         texts.push_back(call.strings.at(0));
     return texts;
   }
+
+  std::vector<std::string> errors() const { return notified(ZADezuri::NOTIFY_ERROR); }
 
   kelTest::EnvironmentGuard environment_;
   kelTest::ScratchDirectory scratch_;
@@ -161,6 +164,47 @@ TEST_F(ReaderFactoryTest, AFileSavedAsUtf16IsLeftToAReaderThatReadsItsFormatsOwn
                                      "cannot be read: save it as UTF-8 text and open it again.\n"},
             errors());
   EXPECT_EQ(1, log_->clones);
+}
+
+// A file for a reader of text lines that is not all UTF-8, as one saved as Latin-1, is handed to its reader with a
+// warning that names its first line that is not; UTF-8 text, a file of a reader that reads its format's own
+// encodings and a zip archive are handed over without one.
+TEST_F(ReaderFactoryTest, ATextFileThatIsNotAllUtf8IsReadWithAWarningOfItsFirstLineThatIsNot)
+{
+  const std::string latin1 = "Version 24\nPlatformID 1\nPlatformName 1 \"Fr\xE9gate\"\nPlatformName 2 \"\xC9cume\"\n";
+  const std::string utf8 = "Version 24\nPlatformID 1\nPlatformName 1 \"Fr\xC3\xA9gate\"\n";
+  const std::string archive = scratch_.file("scenario.zip");
+  ZipTest::writeZip(archive, {{"scenario.asi", latin1}});
+  const struct
+  {
+    std::string file;
+    uint64_t line;  ///< the line warned of; none where 0
+  } cases[] = {
+    {scratch_.write("latin.asi", latin1), 3},
+    {scratch_.write("latin.csv", "COM,Fr\xE9gate\n"), 1},
+    {scratch_.write("utf8.asi", utf8), 0},
+    {scratch_.write("latin.gpx", "<gpx><wpt><name>Fr\xE9gate</name></wpt></gpx>"), 0},
+    {archive, 0},
+  };
+  for (const auto& row : cases)
+  {
+    host_.clearRequests();
+    auto readers = factory({{".asi", -1}, {".csv", -1}, {".zip", -1}});
+    ReaderFactory withOwnEncodings([this](PUUnzip::Unzip&) {
+      std::vector<std::unique_ptr<FileReader>> prototypes;
+      prototypes.emplace_back(new FakeReader(".gpx", log_, -1, true));
+      return prototypes;
+    });
+    ReaderFactory& factory = kelCore::getExtension(row.file, true) == ".gpx" ? withOwnEncodings : *readers;
+    EXPECT_NE(nullptr, factory.createReader(row.file)) << row.file;
+    EXPECT_TRUE(errors().empty()) << row.file;
+    const std::vector<std::string> warned =
+      row.line == 0 ? std::vector<std::string>{}
+                    : std::vector<std::string>{"The file \"" + row.file + "\" is not saved as UTF-8 text: line " +
+                        std::to_string(row.line) + " is the first that is not UTF-8 (as in a file saved as Latin-1), "
+                        "and its letters outside ASCII are shown replaced. Save it as UTF-8 text and open it again.\n"};
+    EXPECT_EQ(warned, notified(ZADezuri::NOTIFY_WARN)) << row.file;
+  }
 }
 
 TEST_F(ReaderFactoryTest, AZipArchiveOfHdf5FilesGetsItsOwnMessage)

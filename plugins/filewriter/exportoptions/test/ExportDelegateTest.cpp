@@ -11,6 +11,8 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QTranslator>
 #include <QWidget>
 #include "pluginapi/ZADezuriFileHandlers.h"
@@ -19,6 +21,7 @@
 #include "plugins/filewriter/exportoptions/AsiOptionsWidget.h"
 #include "plugins/filewriter/exportoptions/ZipOptionsWidget.h"
 #include "plugins/filewriter/exportoptions/test/ExportOptionsTestSupport.h"
+#include "qttoolkit/timeentry/SegmentedSpinBox.h"
 #include "qttoolkit/timeentry/TimeWidget.h"
 #include "testing/PluginDataHost.h"
 #include "testing/ScratchDirectory.h"
@@ -189,6 +192,73 @@ TYPED_TEST(ExportDelegateTest, ASpanThatEndsBeforeItStartsOrStartsAfterTheScenar
     }
   }
   QCoreApplication::removeTranslator(&translator);
+}
+
+/// Types the seconds into the time widget's field as a user does, and leaves the field, which applies them.
+void typeSeconds(kelQt::TimeWidget& widget, const char* seconds)
+{
+  widget.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
+  for (kelQt::SegmentedSpinBox* box : widget.findChildren<kelQt::SegmentedSpinBox*>())
+  {
+    if (box->isHidden())
+      continue;
+    box->findChild<QLineEdit*>()->setText(QString::fromLatin1(seconds));
+    QFocusEvent leave(QEvent::FocusOut);
+    QCoreApplication::sendEvent(box, &leave);
+  }
+}
+
+// A span typed past the scenario's end (the time of its one platform's point, 10 s) is refused as the fields show it,
+// in whichever order they are typed: one wholly after the end, and one whose start is shown above its end; a span
+// that only ends after the scenario is taken to the end typed.
+TYPED_TEST(ExportDelegateTest, ASpanTypedPastTheScenariosEndIsRefusedAsShownInEitherOrder)
+{
+  this->platform("Scout");
+  const std::string reversed = "The end time of the export comes before its start time: choose an end time at or "
+                               "after the start time.";
+  const std::string afterTheEnd = "The start time of the export, 12 s, lies after the end of the scenario, 10 s: choose "
+                                  "a start time at or before the end of the scenario.";
+  const struct
+  {
+    const char* start;
+    const char* end;
+    bool endFirst;       ///< the end field is typed before the start field
+    std::string reason;  ///< none where the span is taken
+  } cases[] = {
+    {"12", "15", false, afterTheEnd},
+    {"12", "15", true, afterTheEnd},
+    {"15", "12", false, reversed},
+    {"15", "12", true, reversed},
+    {"4", "15", false, ""},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.start) + " to " + c.end + (c.endFirst ? ", the end typed first" : ""));
+    typename TypeParam::Page page(nullptr, DOVeri::getReferenceYear(), 0.0, 10.0);
+    auto* start = page.template findChild<kelQt::TimeWidget*>("startTimeWidget");
+    auto* end = page.template findChild<kelQt::TimeWidget*>("endTimeWidget");
+    if (c.endFirst)
+      typeSeconds(*end, c.end);
+    typeSeconds(*start, c.start);
+    if (!c.endFirst)
+      typeSeconds(*end, c.end);
+    this->host.host.lines.clear();
+    ZADezuri::StringMap options;
+    const bool refused = !c.reason.empty();
+    EXPECT_EQ(refused ? 1 : 0, this->registered().fillOptions(&page, options));
+    if (refused)
+    {
+      EXPECT_TRUE(this->shown(c.reason));
+      EXPECT_TRUE(options.empty());
+    }
+    else
+    {
+      FileWriterLib::FileWriterPreferences taken;
+      taken.fromStringMap(options);
+      EXPECT_DOUBLE_EQ(4.0, taken.startTime());
+      EXPECT_DOUBLE_EQ(15.0, taken.endTime());
+    }
+  }
 }
 
 /// The time, latitude and longitude of each platform line of a scenario written with times in seconds, by platform.

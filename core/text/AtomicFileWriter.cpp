@@ -124,6 +124,13 @@ int openTemporary(const std::string& target, std::string& temporary, const std::
   return fd;
 }
 
+/// Whether there is a file (or a link, or anything else) of the name.
+bool exists(const std::string& name)
+{
+  struct stat status;
+  return ::lstat(name.c_str(), &status) == 0;
+}
+
 /// Whether a writer holds the file open now: the lock that a replacement of a numbered name holds until its commit.
 bool heldByAWriter(const std::string& file)
 {
@@ -146,6 +153,40 @@ std::string replacedBy(const std::string& name, const std::string& suffix)
   const bool numbered = number.size() > 1 && number[0] == '-' &&
     std::all_of(number.begin() + 1, number.end(), [](char c) { return c >= '0' && c <= '9'; });
   return number.empty() || numbered ? name.substr(0, mark) : std::string();
+}
+
+/// Renames `from` to `to` unless a file of that name exists, which is then left as it is: 0, EEXIST where the name is
+/// taken, or the cause. A file system that cannot make the rename depend on that (the system answers EINVAL) has the
+/// name looked at first, which leaves a moment between the look and the rename.
+int renameUnlessTaken(const std::string& from, const std::string& to)
+{
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    return 0;
+  if (errno != EINVAL)
+    return errno;
+  struct stat status;
+  if (::lstat(to.c_str(), &status) == 0)
+    return EEXIST;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+/// Keeps the complete new file `newFile`, whose target's name another file took while it was written, under a name of
+/// its own beside the target: "<stem>-2<extension>", "-3" and on, the first that is free. The name it is kept under;
+/// `newFile` where no name of its own could be taken.
+std::string keepUnderOwnName(const std::string& newFile, const std::string& target)
+{
+  const std::filesystem::path path(target);
+  for (int number = 2; number < 100; ++number)
+  {
+    const std::string own =
+      (path.parent_path() / (path.stem().string() + "-" + std::to_string(number) + path.extension().string())).string();
+    const int cause = renameUnlessTaken(newFile, own);
+    if (cause == 0)
+      return own;
+    if (cause != EEXIST)
+      break;
+  }
+  return newFile;
 }
 
 /// Opens the new file that replaces `target`, as openTemporary does; -1 with errno EISDIR for a folder of the name,
@@ -480,11 +521,13 @@ bool AtomicFileWriter::write(const std::string& path, const std::function<void(O
   return replacement.commit(error);
 }
 
-AtomicFileWriter::Replacement::Replacement(const std::string& path, const std::string& numberedSuffix)
+AtomicFileWriter::Replacement::Replacement(const std::string& path, const std::string& numberedSuffix,
+  LaterFile laterFile)
   : path_(path),
     target_(replacedFile(path)),
     inPlace_(isWrittenInPlace(target_)),
-    numbered_(!numberedSuffix.empty())
+    numberedSuffix_(numberedSuffix),
+    keepsLaterFile_(laterFile == LaterFile::KEPT && !exists(target_))
 {
   std::string temporary;
   output_.attach_(inPlace_ ? ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC)
@@ -494,7 +537,7 @@ AtomicFileWriter::Replacement::Replacement(const std::string& path, const std::s
   newFile_ = !inPlace_ && output_.fd_ >= 0;
   // Only another program's look for files left behind may hold the new file, shared and for a moment, which the
   // lock waits out rather than leave the file unlocked.
-  if (newFile_ && numbered_)
+  if (newFile_ && !numberedSuffix_.empty())
     ::flock(output_.fd_, LOCK_EX);
 }
 
@@ -534,7 +577,7 @@ std::string AtomicFileWriter::Replacement::openFailure() const
 std::string AtomicFileWriter::Replacement::keep()
 {
   if (!newFile_)
-    return {};
+    return keptBesideLaterFile_ ? fileName_ : std::string();
   newFile_ = false;
   // The kept file is written no more: its lock goes, so that a reader may open it and a look for files left finds it.
   if (output_.fd_ >= 0)
@@ -544,32 +587,46 @@ std::string AtomicFileWriter::Replacement::keep()
 
 bool AtomicFileWriter::Replacement::commit(std::string& error)
 {
+  const bool numbered = !numberedSuffix_.empty();
   // The lock of a new file of a numbered name is held on a second descriptor of the file until the target has the new
   // contents, so that a look for files left (leftBeside) meanwhile does not take the file for one left.
-  const int lockHeld = numbered_ && newFile_ ? ::fcntl(output_.fd_, F_DUPFD_CLOEXEC, 0) : -1;
+  const int lockHeld = numbered && newFile_ ? ::fcntl(output_.fd_, F_DUPFD_CLOEXEC, 0) : -1;
   int cause = output_.close_(!inPlace_);
   bool renamed = false;
   bool kept = false;
-  std::string inPlaceFailure;
+  std::string failedStep;
   if (cause == 0 && newFile_)
   {
-    renamed = ::rename(fileName_.c_str(), target_.c_str()) == 0;
+    int renameCause = 0;
+    if (keepsLaterFile_)
+      renameCause = renameUnlessTaken(fileName_, target_);
+    else if (::rename(fileName_.c_str(), target_.c_str()) != 0)
+      renameCause = errno;
+    renamed = renameCause == 0;
     // A file mounted over another (one file of a home kept elsewhere) refuses to be replaced as busy: the complete
     // new file is then written into it where it stands.
-    if (!renamed && errno == EBUSY)
+    if (renameCause == EBUSY)
     {
       sayWrittenInPlace(path_, target_);
-      inPlaceFailure = writeInPlace(fileName_, target_, heldLock_, numbered_, kept);
+      failedStep = writeInPlace(fileName_, target_, heldLock_, numbered, kept);
+    }
+    else if (renameCause == EEXIST && keepsLaterFile_)
+    {
+      // Another writer's file took the name while this one was written: both files stay, each under a name of its own.
+      fileName_ = keepUnderOwnName(fileName_, target_);
+      failedStep = "another file of that name came into being while it was written, and is left as it is";
+      kept = true;
+      keptBesideLaterFile_ = true;
     }
     else if (!renamed)
-      cause = errno;
+      cause = renameCause;
   }
-  const bool committed = cause == 0 && inPlaceFailure.empty();
+  const bool committed = cause == 0 && failedStep.empty();
   // The copy written into the target in place has done its work, and then its mark: a mark left without its file says
   // nothing. A target that a failed write in place left as it was has the new file's mark go too.
   if (committed && newFile_ && !renamed)
     ::unlink(fileName_.c_str());
-  if (numbered_ && !renamed && !kept)
+  if (numbered && !renamed && !kept)
     ::unlink(markOf(fileName_).c_str());
   if (lockHeld >= 0)
     ::close(lockHeld);
@@ -578,8 +635,9 @@ bool AtomicFileWriter::Replacement::commit(std::string& error)
     newFile_ = false;
   if (committed)
     return true;
-  error = inPlaceFailure.empty() ? failure(path_, cause) : failure(path_, inPlaceFailure);
-  // The target written part-way is incomplete: the new file beside it is its one complete copy.
+  error = failure(path_, failedStep.empty() ? std::string(std::strerror(cause)) : failedStep);
+  // The new file is the one complete copy of what was written: beside a target written part-way, or beside another
+  // writer's file.
   if (kept)
     error += ". The complete new file is kept as " + fileName_;
   return false;

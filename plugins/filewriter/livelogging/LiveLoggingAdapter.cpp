@@ -99,7 +99,8 @@ int LiveLoggingAdapter::startLogging_(const std::string& name, double time)
   if (kelCore::getExtension(name, true) == ".hdf5")
   {
     tellUnfinishedRuns_(name);
-    format_ = std::make_unique<HDF5Format>();
+    format_ = std::make_unique<HDF5Format>(
+      forceOverwrite_ ? kelCore::AtomicFileWriter::LaterFile::REPLACED : kelCore::AtomicFileWriter::LaterFile::KEPT);
   }
   else
     format_ = std::make_unique<AsiFormat>(preferences_, AsiOutputFile::Writing::LIVE_LOG);

@@ -375,6 +375,43 @@ TEST_F(AsiOutputFileTest, ASaveCutShortWhileWritingInPlaceLeavesTheCompleteFileT
   }
 }
 
+// Two programs save (or export, into an archive) one name that has no file yet: the first to close makes the file,
+// and the second's close never replaces it: it fails, keeps its complete file beside under a name of its own and says
+// both names on the console.
+TEST_F(AsiOutputFileTest, ASaveNeverReplacesAFileThatAnotherSaveMadeAtItsNameMeanwhile)
+{
+  for (const char* name : {"same.asi", "same.zip"})
+  {
+    SCOPED_TRACE(name);
+    kelTest::ScratchDirectory scratch;
+    const std::string path = scratch.file(name);
+    const std::filesystem::path named(name);
+    const std::string own = scratch.file(named.stem().string() + "-2" + named.extension().string());
+    AsiOutputFile first(Writing::SAVE);
+    AsiOutputFile second(Writing::SAVE);
+    ASSERT_EQ(0, first.open(path));
+    ASSERT_EQ(0, second.open(path));
+    first.stream() << "PlatformData 1 \"1.\" 0.25 -0.5 12.\n";
+    second.stream() << "PlatformData 2 \"2.\" 0.25 -0.5 12.\n";
+    const size_t errorsBefore = host_.notices(ZADezuri::NOTIFY_ERROR).size();
+    EXPECT_EQ(0, first.close());
+    EXPECT_EQ(-2, second.close());
+    const std::vector<std::string> errors = host_.notices(ZADezuri::NOTIFY_ERROR);
+    EXPECT_EQ((std::vector<std::string>{"Could not write " + path + ": another file of that name came into being while "
+                "it was written, and is left as it is. The complete new file is kept as " + own + "\n",
+                INCOMPLETE}),
+      std::vector<std::string>(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end()));
+    const bool archive = named.extension() == ".zip";
+    const auto platformOf = [&](const std::string& file) {
+      return archive ? memberOf(file, "same.asi") : contentOf(file);
+    };
+    EXPECT_EQ(MODE_LINE + "PlatformData 1 \"1.\" 0.25 -0.5 12.\n", platformOf(path));
+    EXPECT_EQ(MODE_LINE + "PlatformData 2 \"2.\" 0.25 -0.5 12.\n", platformOf(own));
+    EXPECT_EQ((std::vector<std::string>{std::filesystem::path(own).filename().string(), name}),
+      namesIn(scratch.path()));
+  }
+}
+
 /// A save of a scenario of many lines through the output; whether it reported success.
 bool save(const std::string& path)
 {

@@ -1053,6 +1053,7 @@ TEST(LiveLoggingRunTest, AnHdf5RunCutShortWhileWrittenInPlaceIsToldAtTheNextStar
               kept + " holds the whole run."}}),
     live.takeNotices());
   EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+
 }
 
 // A run whose program ended before its close left its new file beside the named one, under the name "<name>.unfinished"
@@ -1103,6 +1104,44 @@ TEST(LiveLoggingRunTest, AnHdf5RunLeftUnfinishedIsToldAtTheNextStartWithWhereItI
   EXPECT_FALSE(std::filesystem::exists(file + ".unfinished-2"));
   EXPECT_EQ(left, kelTest::readFile(leftRun));
   EXPECT_EQ((std::vector<double>{100.0, 110.0}), hdf5PointTimesIn(file)[ship]);
+}
+
+// A file that comes into being at an HDF5 run's name while the run writes (another program's log that closed first)
+// is never replaced by the run's close without Force Overwrite: the close keeps the whole run beside it under a name
+// of its own and says both names. With Force Overwrite the run takes the name's place.
+TEST(LiveLoggingRunTest, AnHdf5RunWithoutForceOverwriteNeverReplacesAFileThatCameAtItsNameWhileItRan)
+{
+  const std::string other = "another program's log\n";
+  for (const bool overwrite : {false, true})
+  {
+    SCOPED_TRACE(overwrite ? "Force Overwrite on" : "Force Overwrite off");
+    kelTest::ScratchDirectory scratch;
+    const std::string file = scratch.file("same.hdf5");
+    const std::string own = scratch.file("same-2.hdf5");
+    LiveHost live;
+    live.adapter.setForceOverwrite(overwrite);
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
+    live.sendPoint(ship, 110.0);
+    scratch.write("same.hdf5", other);
+    live.sendPoint(ship, 120.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    const std::string run = overwrite ? file : own;
+    EXPECT_EQ((std::vector<double>{100.0, 110.0, 120.0}), hdf5PointTimesIn(run)[ship]);
+    if (overwrite)
+    {
+      EXPECT_EQ(std::vector<Notice>{}, live.takeNotices());
+      EXPECT_EQ(std::vector<std::string>{file}, filesIn(scratch.path()));
+      continue;
+    }
+    EXPECT_EQ(other, kelTest::readFile(file));
+    EXPECT_EQ((std::vector<std::string>{own, file}), filesIn(scratch.path()));
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR, "Live Logging: the run was written completely into " +
+                own + ", which could not take the place of " + file + ": another file of that name came into being "
+                "while it was written, and is left as it is. The complete new file is kept as " + own + "; " + file +
+                " was left as it was."}}),
+      live.takeNotices());
+  }
 }
 
 // A process that logs two ships into an HDF5 file every quarter second from 100 s to 121 s of scenario time and is then

@@ -155,6 +155,22 @@ std::string replacedBy(const std::string& name, const std::string& suffix)
   return number.empty() || numbered ? name.substr(0, mark) : std::string();
 }
 
+/// Calls `found` with each regular file in the folder of `name` whose name is numbered with the suffix, with the name
+/// (in that folder) of the file it was to replace.
+template <typename Found>
+void forEachNumberedBeside(const std::string& name, const std::string& suffix, Found found)
+{
+  const std::filesystem::path folder = std::filesystem::path(name).parent_path();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, error))
+  {
+    const std::string replaced = replacedBy(entry.path().filename().string(), suffix);
+    std::error_code notFile;
+    if (!replaced.empty() && entry.is_regular_file(notFile))
+      found(entry.path().string(), (entry.path().parent_path() / replaced).string());
+  }
+}
+
 /// Renames `from` to `to` unless a file of that name exists, which is then left as it is: 0, EEXIST where the name is
 /// taken, or the cause. A file system that cannot make the rename depend on that (the system answers EINVAL) has the
 /// name looked at first, which leaves a moment between the look and the rename.
@@ -544,23 +560,25 @@ AtomicFileWriter::Replacement::Replacement(const std::string& path, const std::s
 std::vector<AtomicFileWriter::Replacement::Left> AtomicFileWriter::Replacement::leftBeside(const std::string& name,
   const std::string& numberedSuffix)
 {
-  const std::filesystem::path folder = std::filesystem::path(name).parent_path();
   std::vector<Left> found;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, error))
-  {
-    const std::string replaced = replacedBy(entry.path().filename().string(), numberedSuffix);
-    std::error_code notFile;
-    if (replaced.empty() || !entry.is_regular_file(notFile) || heldByAWriter(entry.path().string()))
-      continue;
-    struct stat status;
-    const bool marked = ::lstat(markOf(entry.path().string()).c_str(), &status) == 0;
-    found.push_back({(entry.path().parent_path() / replaced).string(), entry.path().string(), marked});
-  }
+  forEachNumberedBeside(name, numberedSuffix, [&found](const std::string& kept, const std::string& replaced) {
+    if (!heldByAWriter(kept))
+      found.push_back({replaced, kept, exists(markOf(kept))});
+  });
   std::sort(found.begin(), found.end(), [](const Left& one, const Left& other) {
     return std::tie(one.replaced, one.kept) < std::tie(other.replaced, other.kept);
   });
   return found;
+}
+
+bool AtomicFileWriter::Replacement::heldBeside(const std::string& name, const std::string& numberedSuffix)
+{
+  const std::filesystem::path named = std::filesystem::path(name).filename();
+  bool held = false;
+  forEachNumberedBeside(name, numberedSuffix, [&](const std::string& kept, const std::string& replaced) {
+    held = held || (std::filesystem::path(replaced).filename() == named && heldByAWriter(kept));
+  });
+  return held;
 }
 
 AtomicFileWriter::Replacement::~Replacement()

@@ -169,6 +169,9 @@ public:
     /// The new files of numbered names with the suffix beside `name`, in its folder, that no writer holds, sorted by
     /// the file each was to replace and then by name.
     static std::vector<Left> leftBeside(const std::string& name, const std::string& numberedSuffix);
+    /// Whether a writer, of this program or another, holds a new file of a numbered name with the suffix that is to
+    /// replace `name`: a save or a log into that name is under way. A file left by a writer that ended is not held.
+    static bool heldBeside(const std::string& name, const std::string& numberedSuffix);
     /// Removes the new file when it was not committed.
     ~Replacement();
     Replacement(const Replacement&) = delete;

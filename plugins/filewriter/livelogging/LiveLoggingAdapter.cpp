@@ -151,7 +151,10 @@ void LiveLoggingAdapter::writeStartComment_(double time)
 
 int LiveLoggingAdapter::openFile_(const std::string& name, double time)
 {
-  if (!forceOverwrite_ && UTILS::fileIsFile(name))
+  // A run or a save into the name that another program (or this one) has under way holds its new file beside it: the
+  // name is taken as if its file were there. One left by a program that ended is no one's and does not refuse.
+  if (!forceOverwrite_ && (UTILS::fileIsFile(name) ||
+        kelCore::AtomicFileWriter::Replacement::heldBeside(name, kelCore::AtomicFileWriter::UNFINISHED)))
     return ZADezuri::PI_RECORDING_FILE_ALREADY_EXIST;
   std::string forward = name;
   std::replace(forward.begin(), forward.end(), '\\', '/');

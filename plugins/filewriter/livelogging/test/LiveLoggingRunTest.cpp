@@ -49,6 +49,7 @@
 #include "testing/RecordedNotices.h"
 #include "testing/RefusedRenames.h"
 #include "testing/PluginDataHost.h"
+#include "testing/ProcessesAtOneSignal.h"
 #include "testing/ScopedSystemTime.h"
 #include "testing/ScopedWorkingDirectory.h"
 #include "testing/ScratchDirectory.h"
@@ -1104,6 +1105,61 @@ TEST(LiveLoggingRunTest, AnHdf5RunLeftUnfinishedIsToldAtTheNextStartWithWhereItI
   EXPECT_FALSE(std::filesystem::exists(file + ".unfinished-2"));
   EXPECT_EQ(left, kelTest::readFile(leftRun));
   EXPECT_EQ((std::vector<double>{100.0, 110.0}), hdf5PointTimesIn(file)[ship]);
+}
+
+// Two programs (two processes of one working folder), Force Overwrite off in both, log into one HDF5 name. While the
+// first one's run holds its file beside the name, the second's start is refused as a start over an existing file is;
+// the first then closes into the name whole. A run that a killed program left there holds the name no longer: the
+// next start into it goes ahead and tells what the killed run left.
+TEST(LiveLoggingRunTest, AnHdf5StartIntoANameWhoseRunAnotherProgramHoldsIsRefusedAndOneAKilledProgramLeftIsNot)
+{
+  EXPECT_EQ("Live Logging: File Already Exists", FileWriterLib::recordingResultText(
+    ZADezuri::PI_RECORDING_FILE_ALREADY_EXIST));
+  {
+    SCOPED_TRACE("held by a live program");
+    kelTest::ScratchDirectory scratch;
+    const std::string file = scratch.file("same.hdf5");
+    LiveHost live;
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
+    live.sendPoint(ship, 110.0);
+    const kelTest::ProcessesOutcome second = kelTest::runAtOneSignal({[&file] {
+      LiveLoggingAdapter adapter;
+      adapter.setFilename(file);
+      return adapter.startLogging(120.0) == ZADezuri::PI_RECORDING_FILE_ALREADY_EXIST ? 0 : 1;
+    }}, kelTest::HUNG);
+    EXPECT_EQ(0, second.failed) << "the second program's start is refused";
+    live.sendPoint(ship, 130.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_EQ(std::vector<Notice>{}, live.takeNotices());
+    EXPECT_EQ(std::vector<std::string>{file}, filesIn(scratch.path()));
+    EXPECT_EQ((std::vector<double>{100.0, 110.0, 130.0}), hdf5PointTimesIn(file)[ship]);
+  }
+  {
+    SCOPED_TRACE("left by a killed program");
+    kelTest::ScratchDirectory scratch;
+    const std::string file = scratch.file("same.hdf5");
+    const kelTest::KilledChild first = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
+      LiveHost live;
+      live.createPlatform("ship", 100.0);
+      holdUntilKilled(live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK);
+      return 0;
+    });
+    ASSERT_TRUE(first.held);
+    ASSERT_TRUE(first.worked);
+    const std::string left = file + ".unfinished";
+    ASSERT_EQ(std::vector<std::string>{left}, filesIn(scratch.path()));
+    LiveHost live;
+    const uint64_t ship = live.createPlatform("ship", 200.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 200.0));
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_WARN, "Live Logging: a run into " + file +
+                " ended before its first flush or during a flush; " + left +
+                ", what it wrote, cannot be read as an HDF5 file."}}),
+      live.takeNotices());
+    live.sendPoint(ship, 210.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_EQ((std::vector<double>{200.0, 210.0}), hdf5PointTimesIn(file)[ship]);
+  }
 }
 
 // A file that comes into being at an HDF5 run's name while the run writes (another program's log that closed first)

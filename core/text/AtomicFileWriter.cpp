@@ -76,8 +76,8 @@ std::string markOf(const std::string& newFile)
 
 /// Creates a file of a new name beside `target` ("<target><infix>XXXXXX") with the permissions `mode` leaves under
 /// the file-creation mask; -1, with errno set, when none could be made. A numbered name is "<target><infix>", or
-/// else "<target><infix>-2", "-3" and on, the first that is free; a mark of a free one (markOf) is of a file that
-/// is gone and goes before the name is taken, so that it never says a new file of the name is complete.
+/// else "<target><infix>-2", "-3" and on, the first that is free; the marks of a free one (COMPLETE, OLDER) are of a
+/// file that is gone and go before the name is taken, so that they never say anything of a new file of the name.
 int createBeside(const std::string& target, mode_t mode, std::string& created, const std::string& infix = ".",
   bool numbered = false)
 {
@@ -92,7 +92,8 @@ int createBeside(const std::string& target, mode_t mode, std::string& created, c
       created += LETTERS[letter(names)];
     struct stat status;
     if (numbered && ::lstat(created.c_str(), &status) != 0 && errno == ENOENT)
-      ::unlink(markOf(created).c_str());
+      for (const char* mark : {AtomicFileWriter::COMPLETE, AtomicFileWriter::OLDER})
+        ::unlink((created + mark).c_str());
     const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST)
       return fd;
@@ -169,6 +170,18 @@ void forEachNumberedBeside(const std::string& name, const std::string& suffix, F
     if (!replaced.empty() && entry.is_regular_file(notFile))
       found(entry.path().string(), (entry.path().parent_path() / replaced).string());
   }
+}
+
+/// Marks each complete new file left beside `target` (one of a numbered name with the suffix, with its mark COMPLETE,
+/// that no writer holds) as an older copy: a commit has just put a newer file in the target's place, which is then
+/// whole. The mark COMPLETE becomes OLDER; where that fails the copy stays told as the complete one, as before.
+void markOlderCopies(const std::string& target, const std::string& suffix)
+{
+  const std::string targetName = std::filesystem::path(target).filename().string();
+  forEachNumberedBeside(target, suffix, [&](const std::string& kept, const std::string& replaced) {
+    if (std::filesystem::path(replaced).filename() == targetName && exists(markOf(kept)) && !heldByAWriter(kept))
+      ::rename(markOf(kept).c_str(), (kept + AtomicFileWriter::OLDER).c_str());
+  });
 }
 
 /// Renames `from` to `to` unless a file of that name exists, which is then left as it is: 0, EEXIST where the name is
@@ -563,7 +576,7 @@ std::vector<AtomicFileWriter::Replacement::Left> AtomicFileWriter::Replacement::
   std::vector<Left> found;
   forEachNumberedBeside(name, numberedSuffix, [&found](const std::string& kept, const std::string& replaced) {
     if (!heldByAWriter(kept))
-      found.push_back({replaced, kept, exists(markOf(kept))});
+      found.push_back({replaced, kept, exists(markOf(kept)), exists(kept + OLDER)});
   });
   std::sort(found.begin(), found.end(), [](const Left& one, const Left& other) {
     return std::tie(one.replaced, one.kept) < std::tie(other.replaced, other.kept);
@@ -648,6 +661,9 @@ bool AtomicFileWriter::Replacement::commit(std::string& error)
     ::unlink(markOf(fileName_).c_str());
   if (lockHeld >= 0)
     ::close(lockHeld);
+  // The target now holds a newer file than any copy left of it.
+  if (committed && numbered)
+    markOlderCopies(target_, numberedSuffix_);
   // A commit that failed leaves the new file to `keep`, or to the destructor, which removes it.
   if (committed || renamed || kept)
     newFile_ = false;

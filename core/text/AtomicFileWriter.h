@@ -165,6 +165,10 @@ public:
       /// is its one complete copy. Otherwise the new file holds what its writer wrote, cut short, and the target what
       /// it held before.
       bool writtenInPlace = false;
+      /// Whether the new file was complete (as `writtenInPlace` tells) and a later commit has put a newer file in the
+      /// place of the one it was to replace (its mark, OLDER, says so, and COMPLETE is gone): the target is then whole
+      /// and newer, and the new file is an older copy of it.
+      bool superseded = false;
     };
     /// The new files of numbered names with the suffix beside `name`, in its folder, that no writer holds, sorted by
     /// the file each was to replace and then by name.
@@ -227,6 +231,9 @@ public:
   /// What the name of the mark of a complete new file of a numbered name adds to the file's ("<name>.complete"): an
   /// empty file made before the new file is written into its target in place and removed once the target holds it.
   static constexpr const char* COMPLETE = ".complete";
+  /// What the name of the mark of an older copy adds to the name of a new file of a numbered name ("<name>.older"):
+  /// the mark COMPLETE of a new file left beside its target, renamed by a later commit into that target.
+  static constexpr const char* OLDER = ".older";
 
   /// The error of a file that could not be written: "Could not write <path>: <the system's text of the cause>".
   static std::string failure(const std::string& path, int cause);

@@ -217,12 +217,18 @@ void LiveLoggingAdapter::closeFile_(double time)
 
 void LiveLoggingAdapter::tellUnfinishedRuns_(const std::string& name)
 {
-  for (const auto& [replaced, kept, writtenInPlace] :
+  for (const auto& [replaced, kept, writtenInPlace, superseded] :
     kelCore::AtomicFileWriter::Replacement::leftBeside(name, kelCore::AtomicFileWriter::UNFINISHED))
   {
     // A save of another type leaves its own new file under the same suffix: its next save tells it.
     if (kelCore::getExtension(replaced, true) != ".hdf5")
       continue;
+    if (superseded)
+    {
+      ZADezuri::notify("Live Logging: " + kept + " holds a whole earlier run into " + replaced +
+        ", which a later run or save has written since.", ZADezuri::NOTIFY_INFO);
+      continue;
+    }
     const std::string heading = "Live Logging: a run into " + replaced;
     switch (HDF5Format::keptIn(kept))
     {

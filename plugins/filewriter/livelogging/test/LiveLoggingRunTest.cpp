@@ -1016,7 +1016,8 @@ TEST(LiveLoggingRunTest, AnHdf5FileThatCannotReplaceTheNamedOneIsKeptUnderTheNam
 
 // A run into a file that cannot be replaced by a new file (one mounted over another) is written into it in place at
 // its close. Where that write fails part-way (at a bound on the size of files, set here as the rename is refused), the
-// named file is cut short and the run is kept whole beside it, which the next run into the folder tells as such.
+// named file is cut short and the run is kept whole beside it, which the next run into the folder tells as such, until
+// a later run has written the named file whole.
 TEST(LiveLoggingRunTest, AnHdf5RunCutShortWhileWrittenInPlaceIsToldAtTheNextStartAsKeptWhole)
 {
   kelTest::ScratchDirectory scratch;
@@ -1055,6 +1056,21 @@ TEST(LiveLoggingRunTest, AnHdf5RunCutShortWhileWrittenInPlaceIsToldAtTheNextStar
     live.takeNotices());
   EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
 
+  // A later run into the name writes it whole in place: from then on the run kept beside it is told as an older copy.
+  {
+    const kelTest::RefusedRenames busy({file}, EBUSY);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 400.0));
+    live.sendPoint(ship, 410.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  EXPECT_EQ((std::vector<double>{400.0, 410.0}), hdf5PointTimesIn(file)[ship]);
+  live.takeNotices();
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(scratch.file("next.hdf5"), 500.0));
+  EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_INFO, "Live Logging: " + kept + " holds a whole earlier run into " +
+              file + ", which a later run or save has written since."}}),
+    live.takeNotices());
+  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  EXPECT_EQ((std::vector<double>{100.0, 110.0, 140.0, 170.0, 200.0}), hdf5PointTimesIn(kept)[ship]);
 }
 
 // A run whose program ended before its close left its new file beside the named one, under the name "<name>.unfinished"

@@ -49,6 +49,7 @@
 #include "testing/RecordedNotices.h"
 #include "testing/RefusedRenames.h"
 #include "testing/PluginDataHost.h"
+#include "testing/ProcessesAtOneSignal.h"
 #include "testing/ScopedSystemTime.h"
 #include "testing/ScopedWorkingDirectory.h"
 #include "testing/ScratchDirectory.h"
@@ -1117,7 +1118,8 @@ TEST(LiveLoggingRunTest, AnHdf5FileThatCannotReplaceTheNamedOneIsKeptUnderTheNam
 
 // A run into a file that cannot be replaced by a new file (one mounted over another) is written into it in place at
 // its close. Where that write fails part-way (at a bound on the size of files, set here as the rename is refused), the
-// named file is cut short and the run is kept whole beside it, which the next run into the folder tells as such.
+// named file is cut short and the run is kept whole beside it, which the next run into the folder tells as such, until
+// a later run has written the named file whole.
 TEST(LiveLoggingRunTest, AnHdf5RunCutShortWhileWrittenInPlaceIsToldAtTheNextStartAsKeptWhole)
 {
   kelTest::ScratchDirectory scratch;
@@ -1155,6 +1157,22 @@ TEST(LiveLoggingRunTest, AnHdf5RunCutShortWhileWrittenInPlaceIsToldAtTheNextStar
               kept + " holds the whole run."}}),
     live.takeNotices());
   EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+
+  // A later run into the name writes it whole in place: from then on the run kept beside it is told as an older copy.
+  {
+    const kelTest::RefusedRenames busy({file}, EBUSY);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 400.0));
+    live.sendPoint(ship, 410.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  EXPECT_EQ((std::vector<double>{400.0, 410.0}), hdf5PointTimesIn(file)[ship]);
+  live.takeNotices();
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(scratch.file("next.hdf5"), 500.0));
+  EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_INFO, "Live Logging: " + kept + " holds a whole earlier run into " +
+              file + ", which a later run or save has written since."}}),
+    live.takeNotices());
+  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  EXPECT_EQ((std::vector<double>{100.0, 110.0, 140.0, 170.0, 200.0}), hdf5PointTimesIn(kept)[ship]);
 }
 
 // A run whose program ended before its close left its new file beside the named one, under the name "<name>.unfinished"
@@ -1205,6 +1223,99 @@ TEST(LiveLoggingRunTest, AnHdf5RunLeftUnfinishedIsToldAtTheNextStartWithWhereItI
   EXPECT_FALSE(std::filesystem::exists(file + ".unfinished-2"));
   EXPECT_EQ(left, kelTest::readFile(leftRun));
   EXPECT_EQ((std::vector<double>{100.0, 110.0}), hdf5PointTimesIn(file)[ship]);
+}
+
+// Two programs (two processes of one working folder), Force Overwrite off in both, log into one HDF5 name. While the
+// first one's run holds its file beside the name, the second's start is refused as a start over an existing file is;
+// the first then closes into the name whole. A run that a killed program left there holds the name no longer: the
+// next start into it goes ahead and tells what the killed run left.
+TEST(LiveLoggingRunTest, AnHdf5StartIntoANameWhoseRunAnotherProgramHoldsIsRefusedAndOneAKilledProgramLeftIsNot)
+{
+  EXPECT_EQ("Live Logging: File Already Exists", FileWriterLib::recordingResultText(
+    ZADezuri::PI_RECORDING_FILE_ALREADY_EXIST));
+  {
+    SCOPED_TRACE("held by a live program");
+    kelTest::ScratchDirectory scratch;
+    const std::string file = scratch.file("same.hdf5");
+    LiveHost live;
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
+    live.sendPoint(ship, 110.0);
+    const kelTest::ProcessesOutcome second = kelTest::runAtOneSignal({[&file] {
+      LiveLoggingAdapter adapter;
+      adapter.setFilename(file);
+      return adapter.startLogging(120.0) == ZADezuri::PI_RECORDING_FILE_ALREADY_EXIST ? 0 : 1;
+    }}, kelTest::HUNG);
+    EXPECT_EQ(0, second.failed) << "the second program's start is refused";
+    live.sendPoint(ship, 130.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_EQ(std::vector<Notice>{}, live.takeNotices());
+    EXPECT_EQ(std::vector<std::string>{file}, filesIn(scratch.path()));
+    EXPECT_EQ((std::vector<double>{100.0, 110.0, 130.0}), hdf5PointTimesIn(file)[ship]);
+  }
+  {
+    SCOPED_TRACE("left by a killed program");
+    kelTest::ScratchDirectory scratch;
+    const std::string file = scratch.file("same.hdf5");
+    const kelTest::KilledChild first = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
+      LiveHost live;
+      live.createPlatform("ship", 100.0);
+      holdUntilKilled(live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK);
+      return 0;
+    });
+    ASSERT_TRUE(first.held);
+    ASSERT_TRUE(first.worked);
+    const std::string left = file + ".unfinished";
+    ASSERT_EQ(std::vector<std::string>{left}, filesIn(scratch.path()));
+    LiveHost live;
+    const uint64_t ship = live.createPlatform("ship", 200.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 200.0));
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_WARN, "Live Logging: a run into " + file +
+                " ended before its first flush or during a flush; " + left +
+                ", what it wrote, cannot be read as an HDF5 file."}}),
+      live.takeNotices());
+    live.sendPoint(ship, 210.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_EQ((std::vector<double>{200.0, 210.0}), hdf5PointTimesIn(file)[ship]);
+  }
+}
+
+// A file that comes into being at an HDF5 run's name while the run writes (another program's log that closed first)
+// is never replaced by the run's close without Force Overwrite: the close keeps the whole run beside it under a name
+// of its own and says both names. With Force Overwrite the run takes the name's place.
+TEST(LiveLoggingRunTest, AnHdf5RunWithoutForceOverwriteNeverReplacesAFileThatCameAtItsNameWhileItRan)
+{
+  const std::string other = "another program's log\n";
+  for (const bool overwrite : {false, true})
+  {
+    SCOPED_TRACE(overwrite ? "Force Overwrite on" : "Force Overwrite off");
+    kelTest::ScratchDirectory scratch;
+    const std::string file = scratch.file("same.hdf5");
+    const std::string own = scratch.file("same-2.hdf5");
+    LiveHost live;
+    live.adapter.setForceOverwrite(overwrite);
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
+    live.sendPoint(ship, 110.0);
+    scratch.write("same.hdf5", other);
+    live.sendPoint(ship, 120.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    const std::string run = overwrite ? file : own;
+    EXPECT_EQ((std::vector<double>{100.0, 110.0, 120.0}), hdf5PointTimesIn(run)[ship]);
+    if (overwrite)
+    {
+      EXPECT_EQ(std::vector<Notice>{}, live.takeNotices());
+      EXPECT_EQ(std::vector<std::string>{file}, filesIn(scratch.path()));
+      continue;
+    }
+    EXPECT_EQ(other, kelTest::readFile(file));
+    EXPECT_EQ((std::vector<std::string>{own, file}), filesIn(scratch.path()));
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR, "Live Logging: the run was written completely into " +
+                own + ", which could not take the place of " + file + ": another file of that name came into being "
+                "while it was written, and is left as it is. The complete new file is kept as " + own + "; " + file +
+                " was left as it was."}}),
+      live.takeNotices());
+  }
 }
 
 // A process that logs two ships into an HDF5 file every quarter second from 100 s to 121 s of scenario time and is then

@@ -50,8 +50,11 @@ int PUCullAngleDecimation::execute(const std::vector<DOVeri::PIPlatformPoint>& i
   for (size_t next = 2; next < drawn.size(); ++next)
   {
     const kelCore::Vec3 position = pointToVec_(drawn[next].position);
+    // While the track stands at the anchor it heads nowhere: the first point away from it gives the direction.
+    if (kelCore::v3Length(direction) == 0.0)
+      direction = position - anchor;
     // A turn angle that is not a number fails the comparison and keeps the candidate.
-    if (!(threshold >= magnitude(kelCore::v3Angle(direction, position - anchor))))
+    else if (!(threshold >= magnitude(kelCore::v3Angle(direction, position - anchor))))
     {
       output.push_back(drawn[candidate]);
       anchor = pointToVec_(drawn[candidate].position);

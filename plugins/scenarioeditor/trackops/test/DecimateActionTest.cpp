@@ -17,6 +17,7 @@
 #include "plugins/scenarioeditor/trackops/DecimateDialog.h"
 #include "plugins/scenarioeditor/trackops/DecimationAlgorithms.h"
 #include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
+#include "testing/HeadingTracks.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "plugins/scenarioeditor/shell/test/TrackLegs.h"
@@ -378,4 +379,24 @@ TEST_F(DecimateTest, TheCopyWorksOutAgainWhatTheHostWorkedOutAlongItsLongerLegs)
   DOVeri::setPlatformInterpolate(copy, true);
   ShellTest::expectWorkedOutAlongLegs(copy, kept, "every other point");
   ShellTest::expectWorkedOutAlongLegs(source, fixes, "the source");
+}
+
+// With Generate Orientation on, as in a fresh home: By Angle at the dialog's own 0.1 degree keeps the last fix at each
+// turn of a ride begun at rest and of rides begun in its stops (it built a copy of the two ends).
+TEST_F(DecimateTest, ByAngleKeepsTheTurnsOfARideFromEveryKindOfStart)
+{
+  const ShellTest::FreshHome home(editor);
+  const kelTest::Track ride = kelTest::rideWithEveryKindOfStop(0.0);
+  QtSep::CullAngleDecimation byAngle;
+  byAngle.setCullAngle(0.1 * ShellTest::RADIANS_PER_DEGREE);
+  for (const kelTest::CulledWindow& window : kelTest::culledWindowsOfTheRide())
+  {
+    kelTest::Track begun{window.what, {}};
+    std::copy_if(ride.points.begin(), ride.points.end(), std::back_inserter(begun.points),
+      [&window](const DOVeri::PIPlatformPoint& point) { return point.time >= window.from; });
+    const uint64_t source = kelTest::addTrack(begun);
+    unsigned long copy = 0;
+    ASSERT_EQ(0, byAngle.execute(source, &copy, false)) << window.what;
+    EXPECT_EQ(window.kept, TrackOpsTest::times(TrackOpsTest::track(copy))) << window.what;
+  }
 }

@@ -168,6 +168,10 @@ private:
   /// position alone works out the same rest and, once the move comes, the same heading over it.
   bool waitsForAHeading_(uint64_t platformId, const DOVeri::PIPlatformPoint& point,
     const kelCore::Coordinate& coordinate);
+  struct LastLine;
+  /// Whether the coordinate in the frame stands at the place of the line.
+  bool standsAtTheLine_(const LastLine& line, const kelCore::Coordinate& coordinate,
+    const DOVeri::PICoordReferenceFrame& frame);
   /// Whether the point of the coordinate, with a velocity and without angles, is the first move of a platform whose
   /// last line in the file waited for its heading: the host now has angles at it.
   bool movesOnFromAWait_(uint64_t platformId, const DOVeri::PIPlatformPoint& point,

@@ -380,16 +380,29 @@ bool AsiFormat::waitsForAHeading_(uint64_t platformId, const DOVeri::PIPlatformP
 {
   // Only a point given at rest waits, which spares a moving one the store's look-ups.
   if (saves_ || coordinate.hasOrientation() || !coordinate.hasVelocity() ||
-      !(kelCore::v3Length(coordinate.velocity()) < STANDING_SPEED) ||
-      !orientationWorkedOutAt_(platformId, point.time) || anglesDrawnAt_(platformId, point.time))
+      !(kelCore::v3Length(coordinate.velocity()) < STANDING_SPEED))
+    return false;
+  const auto last = lastLines_.find(platformId);
+  // The host keeps a platform that stands on after a point that waits waiting: the store is not asked again.
+  if (last != lastLines_.end() && last->second.waits && point.time > last->second.time)
+    return standsAtTheLine_(last->second, coordinate, point.referenceFrame);
+  if (!orientationWorkedOutAt_(platformId, point.time) || anglesDrawnAt_(platformId, point.time))
     return false;
   // The read-back works the same out for a line of the position alone that is the platform's first in the file, or
   // that stands where the one before it stands.
-  const auto last = lastLines_.find(platformId);
-  if (last == lastLines_.end())
+  return last == lastLines_.end() || standsAtTheLine_(last->second, coordinate, point.referenceFrame);
+}
+
+bool AsiFormat::standsAtTheLine_(const LastLine& line, const kelCore::Coordinate& coordinate,
+  const DOVeri::PICoordReferenceFrame& frame)
+{
+  // The same geodetic or earth-fixed place, as a feed gives a moored ship's, needs no conversion.
+  const kelCore::CoordinateSystem system = coordinate.coordinateSystem();
+  if ((system == kelCore::COORD_SYS_LLA || system == kelCore::COORD_SYS_ECEF) &&
+      line.coordinate.coordinateSystem() == system && line.coordinate.position() == coordinate.position())
     return true;
-  const std::optional<kelCore::Coordinate> before = earthFixed_(last->second.coordinate, last->second.frame);
-  const std::optional<kelCore::Coordinate> here = earthFixed_(coordinate, point.referenceFrame);
+  const std::optional<kelCore::Coordinate> before = earthFixed_(line.coordinate, line.frame);
+  const std::optional<kelCore::Coordinate> here = earthFixed_(coordinate, frame);
   return before && here &&
     kelCore::v3Length(here->position() - before->position()) <= kelCore::SmoothMotion::POSITION_RESOLUTION;
 }

@@ -66,6 +66,20 @@ inline std::vector<Fix> drive(double t0, double step, const std::vector<Leg>& le
   return fixes;
 }
 
+/// The earth's radius of curvature east-west (prime vertical) and north-south (meridian) at the latitude (radians), over
+/// EARTH_RADIUS.
+inline double eastRadiusOver(double latitude)
+{
+  constexpr double E2 = 0.0066943799901378;
+  return 1.0 / std::sqrt(1.0 - E2 * std::sin(latitude) * std::sin(latitude));
+}
+inline double northRadiusOver(double latitude)
+{
+  constexpr double E2 = 0.0066943799901378;
+  const double w = std::sqrt(1.0 - E2 * std::sin(latitude) * std::sin(latitude));
+  return (1.0 - E2) / (w * w * w);
+}
+
 /// The points of the fixes about the origin (degrees): a point's speed runs along the course of the fixes, that of the
 /// leg arriving at it (the first's, of the leg after it), level, and is nil where they do not move, as the GPX reader
 /// gives a speed without a course.
@@ -83,12 +97,15 @@ inline std::vector<DOVeri::PIPlatformPoint> pointsOf(const std::vector<Fix>& fix
     DOVeri::PIPoint velocity = DOVeri::PI_INVALID_POINT;
     if (fix.speed >= 0.0 && fixes.size() > 1)
     {
+      // Along the course of the places on the earth, whose metres north and east of the origin are the fixes' scaled
+      // by the earth's radii of curvature there over the round radius that placed them.
       const Fix& from = fixes[k == 0 ? 0 : k - 1];
       const Fix& to = fixes[k == 0 ? 1 : k];
-      const double length = std::hypot(to.east - from.east, to.north - from.north);
-      velocity = length > 0.0
-        ? DOVeri::PIPoint(fix.speed * (to.east - from.east) / length, fix.speed * (to.north - from.north) / length, 0.0)
-        : DOVeri::PIPoint(0.0, 0.0, 0.0);
+      const double east = (to.east - from.east) * eastRadiusOver(lat);
+      const double north = (to.north - from.north) * northRadiusOver(lat);
+      const double length = std::hypot(east, north);
+      velocity = length > 0.0 ? DOVeri::PIPoint(fix.speed * east / length, fix.speed * north / length, 0.0)
+                              : DOVeri::PIPoint(0.0, 0.0, 0.0);
     }
     const DOVeri::PIPoint angles =
       std::isnan(fix.yaw) ? DOVeri::PI_INVALID_POINT : DOVeri::PIPoint(fix.yaw * RADIANS_PER_DEGREE, 0.0, 0.0);

@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <fstream>
 #include "core/text/FileUtils.h"
+#include "core/time/Calendar.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/ZADezuriNotify.h"
+#include "plugins/filewriter/format/FileFormat.h"
 #include "plugins/filewriter/format/SaveFailure.h"
 #include "utils/files/FilePathResolution.h"
 #include "utils/text/StringConversion.h"
@@ -86,6 +88,7 @@ int AsiOutputFile::open(const std::string& fileName)
   passedOnAtMark_ = 0;
   markedTime_ = -1.0;
   keptThrough_ = -1.0;
+  lastFlush_.reset();
   std::string name;
   UTILS::processName(fileName, name, directory_, true);
   *stream_ << "# -*- Mode: sh -*-\n\n";
@@ -165,6 +168,18 @@ void AsiOutputFile::markTime(double time)
 std::ostream& AsiOutputFile::stream()
 {
   return *stream_;
+}
+
+void AsiOutputFile::flushWhenDue()
+{
+  if (writing_ != Writing::LIVE_LOG || !isAttached())
+    return;
+  const double now = kelCore::getSystemTime();
+  if (lastFlush_ && now >= *lastFlush_ && now < *lastFlush_ + LIVE_LOG_FLUSH_INTERVAL)
+    return;
+  lastFlush_ = now;
+  // A flush that fails leaves the stream bad, and the close then tells it.
+  stream_->flush();
 }
 
 const std::string& AsiOutputFile::directory() const

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include "core/text/AtomicFileWriter.h"
@@ -62,6 +63,11 @@ public:
   double keptThrough() const { return keptThrough_; }
   /// The attached output; only valid while `isAttached`.
   std::ostream& stream();
+  /// Flushes a live log's output where the system time (kelCore::getSystemTime) lies LIVE_LOG_FLUSH_INTERVAL or more
+  /// after its last flush, or before it, or where it was not flushed since it opened: a kill ends a log at a moment of
+  /// the wall clock, so what it loses is bounded by wall-clock time however fast the scenario time runs, and a clock
+  /// set back does not stop the flushes. A save is not flushed before its close.
+  void flushWhenDue();
   /// The directory part of the name last opened, with '/' separators.
   const std::string& directory() const;
 
@@ -92,6 +98,8 @@ private:
   unsigned long passedOnAtMark_ = 0;
   double markedTime_ = -1.0;
   double keptThrough_ = -1.0;
+  /// The system time of a live log's last flush; none since the output opened.
+  std::optional<double> lastFlush_;
 };
 
 }

@@ -35,7 +35,7 @@ class HDF5Format : public FileFormat
 {
 public:
   /// The seconds of wall-clock time from one flush of the file to the next, at the first scenario time set after them.
-  static constexpr double FLUSH_INTERVAL = 2.0;
+  static constexpr double FLUSH_INTERVAL = LIVE_LOG_FLUSH_INTERVAL;
 
   /// What a file of this format that was not closed as named holds.
   enum class Kept

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -34,6 +35,7 @@
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginapi/ZADezuriApplication.h"
+#include "plugins/filewriter/format/FileFormat.h"
 #include "plugins/filewriter/hdf5/HDF5Object.h"
 #include "plugins/filewriter/hdf5/scenario/HDF5Format.h"
 #include "plugins/filewriter/hdf5/test/Hdf5Files.h"
@@ -1430,11 +1432,10 @@ std::vector<DOVeri::PIPlatformPoint> onlyPlatformsPoints(DOVeri::PICoordSystem_t
 
 // A boat's fixes come 5 s apart as positions and velocities without attitude while it turns 3 degrees a second.
 // With "Generate Orientation" on, the store derives each point's orientation from the fix before, which the scene
-// draws, and the first fix's from the leg after it once the second fix comes; with the setting off the scene holds
-// north and level at the boat's first fix, fixed to the earth. The log writes each point with what the scene draws at
-// its time, not with the orientation of the fix before, 15 degrees behind, and holds the first fix of a generated
-// run back until the second comes, so that it is written with the first leg's angles (written before, north and
-// level, it was read back so over the first leg). Read back as a fresh home reads it, each point holds what the scene
+// draws, and the first fix's along its velocity; with the setting off the scene holds north and level at the boat's
+// first fix, fixed to the earth. The log writes each point with what the scene draws at its time, not with the
+// orientation of the fix before, 15 degrees behind, the first fix of a generated run at once with its own (written
+// north and level, it was read back so over the first leg). Read back as a fresh home reads it, each point holds what the scene
 // draws, and so does the leg after it, midway. A second run, started after the first stopped, writes the same over
 // the boat the store holds from before it: where the store has no angles, those held from the boat's first fix, in
 // the first run. A feed that sends a second fix at 110 s, 10 m north of the first, has it logged with what the scene
@@ -1817,11 +1818,142 @@ TEST(LiveLoggingRunTest, AFirstFixIsWrittenAsTheSceneDrawsItWhenTheLogStopsBefor
   EXPECT_NEAR(0.0, std::remainder(logged[0].orientation.z - eastAndLevel[2], kelCore::TWO_PI), 1e-5);
 }
 
+/// The fix of a ship moored off 43 N 6 E at the time: its position and a velocity of zero, without attitude, in LLA.
+DOVeri::PIPlatformPoint mooredShipAt(double time)
+{
+  return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(43.0 * kelCore::DEG2RAD, 6.01 * kelCore::DEG2RAD, 0.0),
+    DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(0.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT,
+    DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+}
+
+// In a fresh home, a process logs a feed of positions and velocities without attitude into an ASI file, the wall clock
+// running with the scenario's, and is killed: a ship moored from its first fix beside a moving boat, a fix a second; a
+// ship moored for 2000 s; a slow feed, a boat every 10 s; and a moored ship's first fix alone. Every fix that arrived
+// more than two seconds of the wall clock before the kill is in the file, whatever the platform does and however long
+// it stands: what the log keeps from the disk stays the fixes of the last two seconds.
+TEST(LiveLoggingRunTest, AKilledAsiLogKeepsEveryFixButThoseOfTheLastTwoSeconds)
+{
+  using Fix = DOVeri::PIPlatformPoint (*)(double);
+  const struct
+  {
+    const char* what;
+    std::vector<Fix> platforms;
+    /// The seconds between fixes, of scenario and of wall-clock time, and of the last fix to the kill.
+    double every;
+    int fixes;
+  } cases[] = {
+    {"a moored ship beside a moving boat, a fix a second for 60 s", {mooredShipAt, turningBoatAt}, 1.0, 61},
+    {"a ship moored for 2000 s", {mooredShipAt}, 1.0, 2001},
+    {"a boat reporting every 10 s", {turningBoatAt}, 10.0, 7},
+    {"a moored ship's first fix", {mooredShipAt}, 2.5, 1},
+  };
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(row.what);
+    kelTest::ScratchDirectory scratch;
+    const std::string file = scratch.file("killed.asi");
+    const kelTest::KilledChild writer = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
+      kelTest::ScopedSystemTime clock;
+      kelTest::DataSettings freshHome(true);
+      LiveHost live;
+      live.api.setSettings(&freshHome);
+      const bool started = live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK;
+      std::vector<uint64_t> ids;
+      for (int k = 0; started && k < row.fixes; ++k)
+      {
+        const double time = 100.0 + k * row.every;
+        live.scenario.setTime(time);
+        for (size_t p = 0; p < row.platforms.size(); ++p)
+        {
+          const DOVeri::PIPlatformPoint fix = row.platforms[p](time);
+          if (k == 0)
+          {
+            const DOVeri::PIPlatformHeader header("ship " + std::to_string(p), 0, "ship.ive");
+            ids.push_back(DOVeri::createPlatform(&header, &fix));
+          }
+          else
+            DOVeri::addDataPoint(ids[p], &fix);
+        }
+        clock.advance(row.every);
+      }
+      holdUntilKilled(started);
+      return 0;
+    });
+    ASSERT_TRUE(writer.held);
+    ASSERT_TRUE(writer.worked);
+    ASSERT_TRUE(WIFSIGNALED(writer.status)) << kelTest::childEnd(writer.status);
+
+    // The fix sent k-th arrived (fixes - k) * every seconds before the kill.
+    std::set<double> kept;
+    std::set<double> sent;
+    for (int k = 0; k < row.fixes; ++k)
+    {
+      sent.insert(100.0 + k * row.every);
+      if ((row.fixes - k) * row.every > FileWriterLib::LIVE_LOG_FLUSH_INTERVAL)
+        kept.insert(100.0 + k * row.every);
+    }
+    const std::map<uint64_t, std::vector<double>> lines = lineTimesIn(file);
+    EXPECT_EQ(row.platforms.size(), lines.size()) << kelTest::readFile(file);
+    for (const auto& [platform, times] : lines)
+    {
+      const std::set<double> written(times.begin(), times.end());
+      EXPECT_TRUE(std::includes(written.begin(), written.end(), kept.begin(), kept.end()))
+        << "platform " << platform << ": " << written.size() << " of " << kept.size() << " fixes written";
+      EXPECT_TRUE(std::includes(sent.begin(), sent.end(), written.begin(), written.end())) << platform;
+    }
+  }
+}
+
+// In a fresh home, a live log begins at 1100 s while a platform that reported from 1080 s stands at its start, and the
+// platform first moves, north-east, at 1120 s: given speeds, nil at rest, and no courses, or positions alone. Read
+// back, the log draws at every half second what the scene drew once the move came, the first move's heading over the
+// stop too, where it gave its first lines the orientation held before the move, north and level.
+TEST(LiveLoggingRunTest, ALogBegunInAStopAtAPlatformsStartReadsBackWithTheHeadingOfItsFirstMove)
+{
+  for (const bool speeds : {true, false})
+  {
+    SCOPED_TRACE(speeds ? "speeds" : "positions alone");
+    kelTest::ScratchDirectory scratch;
+    const std::string file = scratch.file("stop.asi");
+    kelTest::DataSettings freshHome(true);
+    const kelTest::Track track = kelTest::restStart(1080.0, speeds);
+    std::map<double, kelTest::DrawnHeading> drawn;
+    {
+      LiveHost live;
+      live.api.setSettings(&freshHome);
+      const DOVeri::PIPlatformHeader header(track.name, 0, "truck.ive");
+      live.scenario.setTime(track.points.front().time);
+      const uint64_t platform = DOVeri::createPlatform(&header, &track.points.front());
+      DOVeri::setPlatformInterpolate(platform, true);
+      for (size_t k = 1; k < track.points.size(); ++k)
+      {
+        const DOVeri::PIPlatformPoint& point = track.points[k];
+        if (point.time == 1100.0)
+        {
+          ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, point.time));
+        }
+        live.scenario.setTime(point.time);
+        EXPECT_EQ(0, DOVeri::addDataPoint(platform, &point)) << point.time;
+      }
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+      drawn = kelTest::drawnHeadingsOf(platform, kelTest::timesEvery(0.5, 1100.0, track.points.back().time));
+    }
+    ASSERT_FALSE(drawn.empty());
+    kelTest::PluginDataHost back;
+    back.api.setSettings(&freshHome);
+    ASSERT_TRUE(kelTest::readAsiScenario(file)) << kelTest::readFile(file);
+    std::vector<DOVeri::UniqueID_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    ASSERT_EQ(1u, platforms.size());
+    kelTest::expectDrawnAsBefore(drawn, platforms[0], track.name, kelTest::readFile(file));
+  }
+}
+
 }
 
 // A boat's fixes come 5 s apart from 100 s on as positions and velocities without attitude, in a fresh home. Recording
 // stops with the clock past the last fix, or at it: each platform ends once at the clock's time, where the scene holds
-// it past its last fix, the first fix too where it came alone and was held back for its leg, or came ahead of the clock
+// it past its last fix, the first fix too where it came alone, or came ahead of the clock
 // so that the platform was not made before the stop; in an ASI and in an HDF5 log.
 TEST(LiveLoggingRunTest, AtStopRecordingEachPlatformEndsOnceAtTheClocksTime)
 {

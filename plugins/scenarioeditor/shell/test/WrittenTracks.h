@@ -1,0 +1,81 @@
+#pragma once
+
+// The tracks the program's own ASI export writes, read back by File > Open into the host that serves the client calls,
+// for the tests of the tools that work on stored points: a track with velocities and worked-out headings that turns
+// at a fix, which the export writes as two lines at that time (the arriving leg's end heading, then the next leg's
+// start heading), a start at rest, and a tack. Header-only; the program links fileWriterAsiWriter,
+// fileReaderAsiReader, pluginServerDispatchTesting and the plug-in API.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "plugins/filewriter/asiwriter/AsiWriter.h"
+#include "testing/AsiScenarioRead.h"
+#include "testing/HeadingTracks.h"
+#include "testing/PluginDataHost.h"
+
+namespace ShellTest
+{
+
+/// A plotter's tack with speeds: north-east at 3 m/s for 60 s with the course given at every fix, then north-west for
+/// 60 s, the course left out after the tack, a fix every 10 s from `t0`.
+inline kelTest::Track tack(double t0)
+{
+  namespace tracks = kelTest::headingTracks;
+  std::vector<tracks::Fix> fixes = tracks::drive(t0, 10.0, {{6, 3.0, 45.0}, {6, 3.0, 315.0}}, true);
+  for (size_t k = 0; k <= 6; ++k)
+    fixes[k].yaw = 45.0;
+  return {"tack", tracks::pointsOf(fixes, 43.6, 5.9)};
+}
+
+/// The tracks the tools read as the export wrote them, from `t0`: the car with speeds that turns at a fix, the start at
+/// rest with speeds and the tack.
+inline std::vector<kelTest::Track> writtenTracks(double t0)
+{
+  return {kelTest::carTurningNorth(t0, true), kelTest::restStart(t0, true), tack(t0)};
+}
+
+/// Writes the track by the ASI export, whole, into `file` from a scenario of its own in a fresh home (Generate
+/// Orientation on), and opens the file in the host that serves the client calls now; the platform read back, 0 where
+/// the read failed.
+inline uint64_t writtenAndReadBack(const kelTest::Track& track, const std::string& file)
+{
+  {
+    kelTest::DataSettings freshHome(true);
+    kelTest::PluginDataHost writer;
+    writer.api.setSettings(&freshHome);
+    DOVeri::initializeScenario("written.asi");
+    const uint64_t id = kelTest::addTrack(track);
+    FileWriterLib::FileWriterPreferences options;
+    options.setFileName(file);
+    options.setSelectedPlatforms({id});
+    options.setStartTime(track.points.front().time);
+    options.setEndTime(track.points.back().time);
+    options.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
+    options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+    options.setCoordinateSystem(DOVeri::PI_COORDSYS_LLA);
+    FileWriterLib::AsiWriter asiWriter;
+    EXPECT_EQ(0, asiWriter.write(options)) << track.name;
+  }
+  if (!kelTest::readAsiScenario(file))
+  {
+    ADD_FAILURE() << track.name << ": " << file << " is not read back";
+    return 0;
+  }
+  return DOVeri::findPlatform(track.name);
+}
+
+/// How many of the points share their time with the point before them.
+inline size_t pointsAtATimeBefore(const std::vector<DOVeri::PIPlatformPoint>& points)
+{
+  size_t shared = 0;
+  for (size_t k = 1; k < points.size(); ++k)
+    shared += points[k].time == points[k - 1].time ? 1 : 0;
+  return shared;
+}
+
+}

@@ -39,6 +39,17 @@ inline std::vector<kelTest::Track> writtenTracks(double t0)
   return {kelTest::carTurningNorth(t0, true), kelTest::restStart(t0, true), tack(t0)};
 }
 
+/// The track, renamed, with its point `at` given twice more at its time, the last heading east: three points at one
+/// time, which the host draws as it draws two.
+inline kelTest::Track threeAtOneTime(kelTest::Track track, size_t at)
+{
+  track.name = "three at one time";
+  DOVeri::PIPlatformPoint east = track.points[at];
+  east.orientation = DOVeri::PIPoint(90.0 * kelTest::headingTracks::RADIANS_PER_DEGREE, 0.0, 0.0);
+  track.points.insert(track.points.begin() + static_cast<std::ptrdiff_t>(at) + 1, {track.points[at], east});
+  return track;
+}
+
 /// Writes the track by the ASI export, whole, into `file` from a scenario of its own in a fresh home (Generate
 /// Orientation on), and opens the file in the host that serves the client calls now; the platform read back, 0 where
 /// the read failed.

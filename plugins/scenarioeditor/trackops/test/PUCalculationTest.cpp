@@ -144,17 +144,6 @@ TEST_F(PUCalculationTest, DeltaVelocitiesAreTheDifferencesToThePreviousPoint)
   EXPECT_NEAR(3.0, track[3].velocity.z, 1e-6);
 }
 
-/// The track of the points with every point moved to another place at one time given twice more, the last with the
-/// heading east: three points at one time.
-kelTest::Track threeAtOneTime(const std::vector<DOVeri::PIPlatformPoint>& points, size_t at)
-{
-  kelTest::Track track{"three at one time", points};
-  DOVeri::PIPlatformPoint east = track.points[at];
-  east.orientation = DOVeri::PIPoint(90.0 * DEG, 0.0, 0.0);
-  track.points.insert(track.points.begin() + static_cast<std::ptrdiff_t>(at) + 1, {track.points[at], east});
-  return track;
-}
-
 // The export writes a second line at the time of a fix where the scene turns; both methods derive over distinct
 // times, and every point of a time takes what was derived there, so that a car driven through the fix keeps its
 // speed, and no track is refused for its points at one time.
@@ -169,10 +158,7 @@ TEST_F(PUCalculationTest, BothMethodsDeriveOverTheTimesOfTheTracksThatTheExportW
   std::vector<Row> rows;
   for (const kelTest::Track& track : ShellTest::writtenTracks(0.0))
     rows.push_back({track, true});
-  std::vector<DOVeri::PIPlatformPoint> north = northbound(20, 10.0);
-  for (DOVeri::PIPlatformPoint& point : north)
-    point.velocity = DOVeri::PIPoint(0.0, 10.0, 0.0);
-  rows.push_back({threeAtOneTime(north, 7), false});
+  rows.push_back({ShellTest::threeAtOneTime(kelTest::carTurningNorth(0.0, true), 6), false});
   for (const bool lagrangian : {false, true})
     for (const Row& row : rows)
     {

@@ -8,10 +8,8 @@ namespace PUDrawnPoints
 std::vector<DOVeri::PIPlatformPoint> drawnPoints(const std::vector<DOVeri::PIPlatformPoint>& points)
 {
   std::vector<DOVeri::PIPlatformPoint> drawn;
-  drawn.reserve(points.size());
-  for (size_t i = 0; i < points.size(); ++i)
-    if (i + 1 == points.size() || points[i + 1].time != points[i].time)
-      drawn.push_back(points[i]);
+  for (const auto& [first, end] : runsOfOneTime(points))
+    drawn.push_back(points[end - 1]);
   return drawn;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 #include "pluginapi/PIPlatformPoint.h"
 
@@ -12,6 +14,20 @@
  */
 namespace PUDrawnPoints
 {
+
+/// The runs of time-ordered points (of any kind with a time) that share a time, in order: each run's first index and
+/// the index after its last.
+template <typename Point>
+std::vector<std::pair<size_t, size_t>> runsOfOneTime(const std::vector<Point>& points)
+{
+  std::vector<std::pair<size_t, size_t>> runs;
+  for (size_t k = 0; k < points.size(); ++k)
+    if (k == 0 || points[k].time != points[k - 1].time)
+      runs.emplace_back(k, k + 1);
+    else
+      runs.back().second = k + 1;
+  return runs;
+}
 
 /// Of each run of points that share a time, the last, in order.
 std::vector<DOVeri::PIPlatformPoint> drawnPoints(const std::vector<DOVeri::PIPlatformPoint>& points);

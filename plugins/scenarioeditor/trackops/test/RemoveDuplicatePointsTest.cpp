@@ -10,6 +10,9 @@
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "plugins/scenarioeditor/shell/test/TrackLegs.h"
+#include "plugins/scenarioeditor/shell/test/WrittenTracks.h"
+#include "testing/DrawnHeadings.h"
+#include "testing/ScratchDirectory.h"
 
 namespace
 {
@@ -317,4 +320,27 @@ TEST_F(RemoveDuplicatePointsTest, WhatTheHostWorkedOutStaysWorkedOut)
   const std::vector<ShellTest::Fix> kept{fixes[0], fixes[1], fixes[2], fixes[3], fixes[5], fixes[6], fixes[7]};
   ASSERT_EQ(ShellTest::timesOf(kept), TrackOpsTest::times(TrackOpsTest::track(id)));
   ShellTest::expectWorkedOutAlongLegs(id, kept, "the truck");
+}
+
+// The export writes two lines at the time of a fix where the scene turns, and at a start at rest; the points thinned
+// are those of a run the scene draws the same, so the track is drawn as before at every time.
+TEST_F(RemoveDuplicatePointsTest, TheTracksThatTheExportWroteAreDrawnAsBefore)
+{
+  const ShellTest::FreshHome home(editor);
+  kelTest::ScratchDirectory scratch;
+  std::vector<std::pair<kelTest::Track, bool>> rows;
+  for (const kelTest::Track& track : ShellTest::writtenTracks(0.0))
+    rows.emplace_back(track, true);
+  rows.emplace_back(ShellTest::threeAtOneTime(kelTest::restStart(0.0, true), 2), false);
+  rows.emplace_back(ShellTest::threeAtOneTime(kelTest::carTurningNorth(0.0, true), 6), false);
+  for (const auto& [track, written] : rows)
+  {
+    DOVeri::initializeScenario("tools.asi");
+    const uint64_t id =
+      written ? ShellTest::writtenAndReadBack(track, scratch.file("written.asi")) : kelTest::addTrack(track);
+    ASSERT_NE(0u, id) << track.name;
+    const auto drawn = kelTest::drawnHeadingsOf(id, kelTest::timesEvery(0.5, 0.0, track.points.back().time));
+    remover.remove({id});
+    kelTest::expectDrawnAsBefore(drawn, id, track.name);
+  }
 }

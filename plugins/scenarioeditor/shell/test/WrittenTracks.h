@@ -6,7 +6,9 @@
 // start heading), a start at rest, and a tack. Header-only; the program links fileWriterAsiWriter,
 // fileReaderAsiReader, pluginServerDispatchTesting and the plug-in API.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -43,17 +45,17 @@ inline std::vector<kelTest::Track> writtenTracks(double t0)
 /// time, which the host draws as it draws two.
 inline kelTest::Track threeAtOneTime(kelTest::Track track, size_t at)
 {
-  track.name = "three at one time";
+  track.name += ", three at one time";
   DOVeri::PIPlatformPoint east = track.points[at];
   east.orientation = DOVeri::PIPoint(90.0 * kelTest::headingTracks::RADIANS_PER_DEGREE, 0.0, 0.0);
   track.points.insert(track.points.begin() + static_cast<std::ptrdiff_t>(at) + 1, {track.points[at], east});
   return track;
 }
 
-/// Writes the track by the ASI export, whole, into `file` from a scenario of its own in a fresh home (Generate
-/// Orientation on), and opens the file in the host that serves the client calls now; the platform read back, 0 where
-/// the read failed.
-inline uint64_t writtenAndReadBack(const kelTest::Track& track, const std::string& file)
+/// Writes the track by the ASI export, from `from` (its first time where that lies before it) to its end, into `file`
+/// from a scenario of its own in a fresh home (Generate Orientation on), and opens the file in the host that serves the
+/// client calls now; the platform read back, 0 where the read failed.
+inline uint64_t writtenAndReadBack(const kelTest::Track& track, const std::string& file, double from)
 {
   {
     kelTest::DataSettings freshHome(true);
@@ -64,7 +66,7 @@ inline uint64_t writtenAndReadBack(const kelTest::Track& track, const std::strin
     FileWriterLib::FileWriterPreferences options;
     options.setFileName(file);
     options.setSelectedPlatforms({id});
-    options.setStartTime(track.points.front().time);
+    options.setStartTime(std::max(from, track.points.front().time));
     options.setEndTime(track.points.back().time);
     options.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
     options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
@@ -78,6 +80,38 @@ inline uint64_t writtenAndReadBack(const kelTest::Track& track, const std::strin
     return 0;
   }
   return DOVeri::findPlatform(track.name);
+}
+
+/// A track handed to a tool: written by the export from a time and read back, or stored as given.
+struct ToolRow
+{
+  kelTest::Track track;
+  bool written;
+  double from = std::numeric_limits<double>::lowest();
+};
+
+/// The tracks of the tools' tests from `t0`: each of the written tracks whole, the car written over a window begun
+/// inside its first leg, and the car and the start at rest with three points at one time (at the car's turn and inside
+/// the stop).
+inline std::vector<ToolRow> toolRows(double t0)
+{
+  std::vector<ToolRow> rows;
+  for (const kelTest::Track& track : writtenTracks(t0))
+    rows.push_back({track, true});
+  kelTest::Track windowed = kelTest::carTurningNorth(t0, true);
+  windowed.name += " from 35 s";
+  rows.push_back({windowed, true, t0 + 35.0});
+  rows.push_back({threeAtOneTime(kelTest::carTurningNorth(t0, true), 6), false});
+  rows.push_back({threeAtOneTime(kelTest::restStart(t0, true), 2), false});
+  return rows;
+}
+
+/// The row's platform in a scenario of its own in the host that serves the client calls, `file` the export's; 0 where
+/// a written track was not read back.
+inline uint64_t platformOf(const ToolRow& row, const std::string& file)
+{
+  DOVeri::initializeScenario("tools.asi");
+  return row.written ? writtenAndReadBack(row.track, file, row.from) : kelTest::addTrack(row.track);
 }
 
 /// How many of the points share their time with the point before them.

@@ -218,17 +218,11 @@ TEST_F(DecimateTest, EachTimeTheCopyKeepsHoldsEveryPointTheSourceHoldsThere)
   QtSep::VisvalingamDecimation byArea;
   const std::vector<std::pair<const char*, QtSep::DecimateAlgorithm*>> algorithms{{"every other point", &everyOther},
     {"by time", &byTime}, {"by angle", &byAngle}, {"by distance", &byDistance}, {"by area", &byArea}};
-  std::vector<std::pair<kelTest::Track, bool>> rows;
-  for (const kelTest::Track& track : ShellTest::writtenTracks(0.0))
-    rows.emplace_back(track, true);
-  rows.emplace_back(ShellTest::threeAtOneTime(kelTest::carTurningNorth(0.0, true), 6), false);
-  for (const auto& [track, written] : rows)
+  for (const ShellTest::ToolRow& row : ShellTest::toolRows(0.0))
     for (const auto& [name, algorithm] : algorithms)
     {
-      const std::string what = track.name + ", " + name;
-      DOVeri::initializeScenario("tools.asi");
-      const uint64_t source =
-        written ? ShellTest::writtenAndReadBack(track, scratch.file("written.asi")) : kelTest::addTrack(track);
+      const std::string what = row.track.name + ", " + name;
+      const uint64_t source = ShellTest::platformOf(row, scratch.file("written.asi"));
       ASSERT_NE(0u, source) << what;
       const std::vector<DOVeri::PIPlatformPoint> points = TrackOpsTest::track(source);
       unsigned long copy = 0;
@@ -247,9 +241,11 @@ TEST_F(DecimateTest, EachTimeTheCopyKeepsHoldsEveryPointTheSourceHoldsThere)
           if (at(other))
             keptHeadings.push_back(other.orientation.x);
         EXPECT_EQ(headings.size(), keptHeadings.size()) << what << " at " << point.time;
-        // The host keeps angles to single precision.
+        // The host keeps angles to single precision. A point without a heading (of the stop a track starts with) is
+        // counted alone: over the thinned stop the copy's host may work one out, which is no matter of one time.
         for (size_t k = 0; k < std::min(headings.size(), keptHeadings.size()); ++k)
-          EXPECT_NEAR(headings[k], keptHeadings[k], 1e-6) << what << " at " << point.time << ", point " << k;
+          if (headings[k] != DOVeri::PI_INVALID_DOUBLE)
+            EXPECT_NEAR(headings[k], keptHeadings[k], 1e-6) << what << " at " << point.time << ", point " << k;
       }
     }
 }

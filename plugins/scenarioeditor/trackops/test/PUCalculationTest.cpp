@@ -150,22 +150,11 @@ TEST_F(PUCalculationTest, DeltaVelocitiesAreTheDifferencesToThePreviousPoint)
 TEST_F(PUCalculationTest, BothMethodsDeriveOverTheTimesOfTheTracksThatTheExportWrote)
 {
   kelTest::ScratchDirectory scratch;
-  struct Row
-  {
-    kelTest::Track track;
-    bool written;
-  };
-  std::vector<Row> rows;
-  for (const kelTest::Track& track : ShellTest::writtenTracks(0.0))
-    rows.push_back({track, true});
-  rows.push_back({ShellTest::threeAtOneTime(kelTest::carTurningNorth(0.0, true), 6), false});
   for (const bool lagrangian : {false, true})
-    for (const Row& row : rows)
+    for (const ShellTest::ToolRow& row : ShellTest::toolRows(0.0))
     {
       const std::string what = row.track.name + (lagrangian ? ", Lagrangian" : ", delta");
-      DOVeri::initializeScenario("tools.asi");
-      const uint64_t id = row.written ? ShellTest::writtenAndReadBack(row.track, scratch.file("written.asi"))
-                                      : kelTest::addTrack(row.track);
+      const uint64_t id = ShellTest::platformOf(row, scratch.file("written.asi"));
       ASSERT_NE(0u, id) << what;
       const std::vector<DOVeri::PIPlatformPoint> before = TrackOpsTest::track(id);
       if (row.track.name == "car with speeds" || !row.written)
@@ -185,12 +174,13 @@ TEST_F(PUCalculationTest, BothMethodsDeriveOverTheTimesOfTheTracksThatTheExportW
         }
       if (lagrangian)
         continue;
-      // The delta method gives each point the speed of the leg arriving at it, which the track's fixes give (laid on a
-      // sphere, which the method measures on the ellipsoid).
+      // The delta method gives each point the speed of the leg arriving at it, which the track's fix there gives (or
+      // the next fix, at the start of a window inside a leg), laid on a sphere that the method measures on the
+      // ellipsoid.
       for (const DOVeri::PIPlatformPoint& point : after)
       {
         const auto fix = std::find_if(row.track.points.begin(), row.track.points.end(),
-          [&](const DOVeri::PIPlatformPoint& given) { return given.time == point.time; });
+          [&](const DOVeri::PIPlatformPoint& given) { return given.time >= point.time; });
         ASSERT_NE(row.track.points.end(), fix) << what << " at " << point.time;
         EXPECT_NEAR(std::hypot(fix->velocity.x, fix->velocity.y),
           std::hypot(point.velocity.x, point.velocity.y, point.velocity.z), 0.05)

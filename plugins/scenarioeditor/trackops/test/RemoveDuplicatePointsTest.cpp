@@ -328,19 +328,12 @@ TEST_F(RemoveDuplicatePointsTest, TheTracksThatTheExportWroteAreDrawnAsBefore)
 {
   const ShellTest::FreshHome home(editor);
   kelTest::ScratchDirectory scratch;
-  std::vector<std::pair<kelTest::Track, bool>> rows;
-  for (const kelTest::Track& track : ShellTest::writtenTracks(0.0))
-    rows.emplace_back(track, true);
-  rows.emplace_back(ShellTest::threeAtOneTime(kelTest::restStart(0.0, true), 2), false);
-  rows.emplace_back(ShellTest::threeAtOneTime(kelTest::carTurningNorth(0.0, true), 6), false);
-  for (const auto& [track, written] : rows)
+  for (const ShellTest::ToolRow& row : ShellTest::toolRows(0.0))
   {
-    DOVeri::initializeScenario("tools.asi");
-    const uint64_t id =
-      written ? ShellTest::writtenAndReadBack(track, scratch.file("written.asi")) : kelTest::addTrack(track);
-    ASSERT_NE(0u, id) << track.name;
-    const auto drawn = kelTest::drawnHeadingsOf(id, kelTest::timesEvery(0.5, 0.0, track.points.back().time));
+    const uint64_t id = ShellTest::platformOf(row, scratch.file("written.asi"));
+    ASSERT_NE(0u, id) << row.track.name;
+    const auto drawn = kelTest::drawnHeadingsOf(id, kelTest::timesEvery(0.5, 0.0, row.track.points.back().time));
     remover.remove({id});
-    kelTest::expectDrawnAsBefore(drawn, id, track.name);
+    kelTest::expectDrawnAsBefore(drawn, id, row.track.name);
   }
 }

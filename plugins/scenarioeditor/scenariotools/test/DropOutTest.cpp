@@ -15,8 +15,8 @@
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "plugins/scenarioeditor/shell/test/TrackLegs.h"
-#include "plugins/scenarioeditor/shell/test/WrittenTracks.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/WrittenTracks.h"
 
 namespace
 {
@@ -320,9 +320,9 @@ TEST_F(DropOutTest, TheFillTrackAndTheMergeOfATrackThatTheExportWroteAreDrawnAsT
 {
   const ShellTest::FreshHome home(editor);
   kelTest::ScratchDirectory scratch;
-  for (const ShellTest::ToolRow& row : ShellTest::toolRows(0.0))
+  for (const kelTest::ToolRow& row : kelTest::toolRows(0.0))
   {
-    const uint64_t source = ShellTest::platformOf(row, scratch.file("written.asi"));
+    const uint64_t source = kelTest::platformOf(row, scratch.file("written.asi"));
     ASSERT_NE(0u, source) << row.track.name;
     const std::vector<double> times = pointTimes(source);
     const double end = times.back();

@@ -21,8 +21,8 @@
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "plugins/scenarioeditor/shell/test/TrackLegs.h"
-#include "plugins/scenarioeditor/shell/test/WrittenTracks.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/WrittenTracks.h"
 
 namespace
 {
@@ -218,11 +218,11 @@ TEST_F(DecimateTest, EachTimeTheCopyKeepsHoldsEveryPointTheSourceHoldsThere)
   QtSep::VisvalingamDecimation byArea;
   const std::vector<std::pair<const char*, QtSep::DecimateAlgorithm*>> algorithms{{"every other point", &everyOther},
     {"by time", &byTime}, {"by angle", &byAngle}, {"by distance", &byDistance}, {"by area", &byArea}};
-  for (const ShellTest::ToolRow& row : ShellTest::toolRows(0.0))
+  for (const kelTest::ToolRow& row : kelTest::toolRows(0.0))
     for (const auto& [name, algorithm] : algorithms)
     {
       const std::string what = row.track.name + ", " + name;
-      const uint64_t source = ShellTest::platformOf(row, scratch.file("written.asi"));
+      const uint64_t source = kelTest::platformOf(row, scratch.file("written.asi"));
       ASSERT_NE(0u, source) << what;
       const std::vector<DOVeri::PIPlatformPoint> points = TrackOpsTest::track(source);
       unsigned long copy = 0;

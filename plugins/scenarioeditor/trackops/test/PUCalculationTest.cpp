@@ -10,10 +10,10 @@
 #include "plugins/scenarioeditor/trackops/PUCalculation.h"
 #include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
 #include "plugins/scenarioeditor/shell/test/TrackLegs.h"
-#include "plugins/scenarioeditor/shell/test/WrittenTracks.h"
 #include "testing/PluginDataHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/WrittenTracks.h"
 
 namespace
 {
@@ -151,14 +151,14 @@ TEST_F(PUCalculationTest, BothMethodsDeriveOverTheTimesOfTheTracksThatTheExportW
 {
   kelTest::ScratchDirectory scratch;
   for (const bool lagrangian : {false, true})
-    for (const ShellTest::ToolRow& row : ShellTest::toolRows(0.0))
+    for (const kelTest::ToolRow& row : kelTest::toolRows(0.0))
     {
       const std::string what = row.track.name + (lagrangian ? ", Lagrangian" : ", delta");
-      const uint64_t id = ShellTest::platformOf(row, scratch.file("written.asi"));
+      const uint64_t id = kelTest::platformOf(row, scratch.file("written.asi"));
       ASSERT_NE(0u, id) << what;
       const std::vector<DOVeri::PIPlatformPoint> before = TrackOpsTest::track(id);
       if (row.track.name == "car with speeds" || !row.written)
-        ASSERT_LT(0u, ShellTest::pointsAtATimeBefore(before)) << what << ": no two points at one time";
+        ASSERT_LT(0u, kelTest::pointsAtATimeBefore(before)) << what << ": no two points at one time";
       message = "untouched";
       ASSERT_EQ(0, lagrangian ? PUCalculation::lagrangianOriVel(id, true, true, 5, message)
                               : PUCalculation::deltaOriVel(id, true, true, message))

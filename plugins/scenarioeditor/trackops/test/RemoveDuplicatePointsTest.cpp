@@ -10,9 +10,9 @@
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "plugins/scenarioeditor/shell/test/TrackLegs.h"
-#include "plugins/scenarioeditor/shell/test/WrittenTracks.h"
 #include "testing/DrawnHeadings.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/WrittenTracks.h"
 
 namespace
 {
@@ -328,9 +328,9 @@ TEST_F(RemoveDuplicatePointsTest, TheTracksThatTheExportWroteAreDrawnAsBefore)
 {
   const ShellTest::FreshHome home(editor);
   kelTest::ScratchDirectory scratch;
-  for (const ShellTest::ToolRow& row : ShellTest::toolRows(0.0))
+  for (const kelTest::ToolRow& row : kelTest::toolRows(0.0))
   {
-    const uint64_t id = ShellTest::platformOf(row, scratch.file("written.asi"));
+    const uint64_t id = kelTest::platformOf(row, scratch.file("written.asi"));
     ASSERT_NE(0u, id) << row.track.name;
     const auto drawn = kelTest::drawnHeadingsOf(id, kelTest::timesEvery(0.5, 0.0, row.track.points.back().time));
     remover.remove({id});

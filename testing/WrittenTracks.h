@@ -20,14 +20,14 @@
 #include "testing/HeadingTracks.h"
 #include "testing/PluginDataHost.h"
 
-namespace ShellTest
+namespace kelTest
 {
 
 /// A plotter's tack with speeds: north-east at 3 m/s for 60 s with the course given at every fix, then north-west for
 /// 60 s, the course left out after the tack, a fix every 10 s from `t0`.
-inline kelTest::Track tack(double t0)
+inline Track tack(double t0)
 {
-  namespace tracks = kelTest::headingTracks;
+  namespace tracks = headingTracks;
   std::vector<tracks::Fix> fixes = tracks::drive(t0, 10.0, {{6, 3.0, 45.0}, {6, 3.0, 315.0}}, true);
   for (size_t k = 0; k <= 6; ++k)
     fixes[k].yaw = 45.0;
@@ -36,18 +36,18 @@ inline kelTest::Track tack(double t0)
 
 /// The tracks the tools read as the export wrote them, from `t0`: the car with speeds that turns at a fix, the start at
 /// rest with speeds and the tack.
-inline std::vector<kelTest::Track> writtenTracks(double t0)
+inline std::vector<Track> writtenTracks(double t0)
 {
-  return {kelTest::carTurningNorth(t0, true), kelTest::restStart(t0, true), tack(t0)};
+  return {carTurningNorth(t0, true), restStart(t0, true), tack(t0)};
 }
 
 /// The track, renamed, with its point `at` given twice more at its time, the last heading east: three points at one
 /// time, which the host draws as it draws two.
-inline kelTest::Track threeAtOneTime(kelTest::Track track, size_t at)
+inline Track threeAtOneTime(Track track, size_t at)
 {
   track.name += ", three at one time";
   DOVeri::PIPlatformPoint east = track.points[at];
-  east.orientation = DOVeri::PIPoint(90.0 * kelTest::headingTracks::RADIANS_PER_DEGREE, 0.0, 0.0);
+  east.orientation = DOVeri::PIPoint(90.0 * headingTracks::RADIANS_PER_DEGREE, 0.0, 0.0);
   track.points.insert(track.points.begin() + static_cast<std::ptrdiff_t>(at) + 1, {track.points[at], east});
   return track;
 }
@@ -55,14 +55,14 @@ inline kelTest::Track threeAtOneTime(kelTest::Track track, size_t at)
 /// Writes the track by the ASI export, from `from` (its first time where that lies before it) to its end, into `file`
 /// from a scenario of its own in a fresh home (Generate Orientation on), and opens the file in the host that serves the
 /// client calls now; the platform read back, 0 where the read failed.
-inline uint64_t writtenAndReadBack(const kelTest::Track& track, const std::string& file, double from)
+inline uint64_t writtenAndReadBack(const Track& track, const std::string& file, double from)
 {
   {
-    kelTest::DataSettings freshHome(true);
-    kelTest::PluginDataHost writer;
+    DataSettings freshHome(true);
+    PluginDataHost writer;
     writer.api.setSettings(&freshHome);
     DOVeri::initializeScenario("written.asi");
-    const uint64_t id = kelTest::addTrack(track);
+    const uint64_t id = addTrack(track);
     FileWriterLib::FileWriterPreferences options;
     options.setFileName(file);
     options.setSelectedPlatforms({id});
@@ -74,7 +74,7 @@ inline uint64_t writtenAndReadBack(const kelTest::Track& track, const std::strin
     FileWriterLib::AsiWriter asiWriter;
     EXPECT_EQ(0, asiWriter.write(options)) << track.name;
   }
-  if (!kelTest::readAsiScenario(file))
+  if (!readAsiScenario(file))
   {
     ADD_FAILURE() << track.name << ": " << file << " is not read back";
     return 0;
@@ -85,7 +85,7 @@ inline uint64_t writtenAndReadBack(const kelTest::Track& track, const std::strin
 /// A track handed to a tool: written by the export from a time and read back, or stored as given.
 struct ToolRow
 {
-  kelTest::Track track;
+  Track track;
   bool written;
   double from = std::numeric_limits<double>::lowest();
 };
@@ -96,13 +96,13 @@ struct ToolRow
 inline std::vector<ToolRow> toolRows(double t0)
 {
   std::vector<ToolRow> rows;
-  for (const kelTest::Track& track : writtenTracks(t0))
+  for (const Track& track : writtenTracks(t0))
     rows.push_back({track, true});
-  kelTest::Track windowed = kelTest::carTurningNorth(t0, true);
+  Track windowed = carTurningNorth(t0, true);
   windowed.name += " from 35 s";
   rows.push_back({windowed, true, t0 + 35.0});
-  rows.push_back({threeAtOneTime(kelTest::carTurningNorth(t0, true), 6), false});
-  rows.push_back({threeAtOneTime(kelTest::restStart(t0, true), 2), false});
+  rows.push_back({threeAtOneTime(carTurningNorth(t0, true), 6), false});
+  rows.push_back({threeAtOneTime(restStart(t0, true), 2), false});
   return rows;
 }
 
@@ -111,7 +111,7 @@ inline std::vector<ToolRow> toolRows(double t0)
 inline uint64_t platformOf(const ToolRow& row, const std::string& file)
 {
   DOVeri::initializeScenario("tools.asi");
-  return row.written ? writtenAndReadBack(row.track, file, row.from) : kelTest::addTrack(row.track);
+  return row.written ? writtenAndReadBack(row.track, file, row.from) : addTrack(row.track);
 }
 
 /// How many of the points share their time with the point before them.

@@ -8,8 +8,8 @@ namespace PUDrawnPoints
 std::vector<DOVeri::PIPlatformPoint> drawnPoints(const std::vector<DOVeri::PIPlatformPoint>& points)
 {
   std::vector<DOVeri::PIPlatformPoint> drawn;
-  for (const auto& [first, end] : runsOfOneTime(points))
-    drawn.push_back(points[end - 1]);
+  for (const std::pair<size_t, size_t>& run : runsOfOneTime(points))
+    drawn.push_back(points[run.second - 1]);
   return drawn;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "core/geodesy/VectorMath.h"
 #include "core/time/Angle.h"
+#include "plugins/common/pluginutils/PUDrawnPoints.h"
 
 namespace
 {
@@ -11,17 +12,6 @@ namespace
 double magnitude(double angle)
 {
   return std::fabs(kelCore::angFix(angle, kelCore::EXTENTS_MINUS_PI_TO_PI));
-}
-
-/// The points the host draws: of a run of points that share a time, the last.
-std::vector<DOVeri::PIPlatformPoint> drawnPoints(const std::vector<DOVeri::PIPlatformPoint>& input)
-{
-  std::vector<DOVeri::PIPlatformPoint> drawn;
-  drawn.reserve(input.size());
-  for (size_t i = 0; i < input.size(); ++i)
-    if (i + 1 == input.size() || input[i + 1].time != input[i].time)
-      drawn.push_back(input[i]);
-  return drawn;
 }
 
 }
@@ -36,7 +26,7 @@ int PUCullAngleDecimation::execute(const std::vector<DOVeri::PIPlatformPoint>& i
 {
   if (&input == &output)
     return 1;
-  const std::vector<DOVeri::PIPlatformPoint> drawn = drawnPoints(input);
+  const std::vector<DOVeri::PIPlatformPoint> drawn = PUDrawnPoints::drawnPoints(input);
   if (drawn.size() <= 2)
   {
     output = drawn;

@@ -245,8 +245,11 @@ TEST_F(DecimateTest, EachTimeTheCopyKeepsHoldsEveryPointTheSourceHoldsThere)
         // The host keeps angles to single precision. A point without a heading (of the stop a track starts with) is
         // counted alone: over the thinned stop the copy's host may work one out, which is no matter of one time.
         for (size_t k = 0; k < std::min(headings.size(), keptHeadings.size()); ++k)
-          if (headings[k] != DOVeri::PI_INVALID_DOUBLE)
-            EXPECT_NEAR(headings[k], keptHeadings[k], 1e-6) << what << " at " << point.time << ", point " << k;
+        {
+          if (headings[k] == DOVeri::PI_INVALID_DOUBLE)
+            continue;
+          EXPECT_NEAR(headings[k], keptHeadings[k], 1e-6) << what << " at " << point.time << ", point " << k;
+        }
       }
     }
 }

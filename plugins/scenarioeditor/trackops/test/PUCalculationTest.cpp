@@ -158,7 +158,9 @@ TEST_F(PUCalculationTest, BothMethodsDeriveOverTheTimesOfTheTracksThatTheExportW
       ASSERT_NE(0u, id) << what;
       const std::vector<DOVeri::PIPlatformPoint> before = TrackOpsTest::track(id);
       if (row.track.name == "car with speeds" || !row.written)
+      {
         ASSERT_LT(0u, kelTest::pointsAtATimeBefore(before)) << what << ": no two points at one time";
+      }
       message = "untouched";
       ASSERT_EQ(0, lagrangian ? PUCalculation::lagrangianOriVel(id, true, true, 5, message)
                               : PUCalculation::deltaOriVel(id, true, true, message))

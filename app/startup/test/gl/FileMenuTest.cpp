@@ -33,7 +33,7 @@
 
 #include "app/startup/test/gl/ProgramFiles.h"
 #include "app/startup/test/gl/StagedProgram.h"
-#include "plugins/filereader/orbit/test/ElementSets.h"
+#include "testing/ElementSets.h"
 #include "testing/HeldFifo.h"
 #include "testing/MediaSynchronisation.h"
 

@@ -87,6 +87,7 @@ int AsiOutputFile::open(const std::string& fileName)
   fileName_ = fileName;
   passedOnAtMark_ = 0;
   markedTime_ = -1.0;
+  timeBeforeMark_ = -1.0;
   keptThrough_ = -1.0;
   lastFlush_.reset();
   std::string name;
@@ -154,14 +155,17 @@ bool AsiOutputFile::writeFailed() const
 
 void AsiOutputFile::markTime(double time)
 {
-  if (!isAttached() || stream_->bad())
+  if (!isAttached() || stream_->bad() || time == markedTime_)
     return;
+  // What the buffer passed on since the last mark holds all that was written before that mark, the lines of the
+  // times before the last mark's; of the last mark's own time it may hold only a part.
   const unsigned long passedOn = file_ ? file_->passedOn() : member_->passedOn();
   if (passedOn != passedOnAtMark_)
   {
     passedOnAtMark_ = passedOn;
-    keptThrough_ = markedTime_;
+    keptThrough_ = timeBeforeMark_;
   }
+  timeBeforeMark_ = markedTime_;
   markedTime_ = time;
 }
 

@@ -1000,9 +1000,10 @@ std::map<uint64_t, std::vector<double>> keptPointTimes(const std::string& file)
 // A log whose disk fills while it records tells its first write that failed at once, on the console and over the
 // view, at the scenario time it failed, with what the file keeps at least, and tells it once only while the feed goes
 // on; Stop Recording then tells the file as not written completely, and the file holds what the notice said. An ASI
-// file keeps what reached its disk before the block that failed: nothing where its disk fills before its first block.
-// An HDF5 file keeps what its flush wrote, 2 s of the wall clock after its open, at 110 s of scenario time, after which
-// its disk fills to the last byte.
+// file keeps at least the times all of whose lines reached its disk before the write that failed: none that it can
+// vouch for where its disk fills after its first fix, and the times before the last one of its flush 2 s of the wall
+// clock after its open, at 110 s of scenario time, where the disk has room until then. An HDF5 file keeps what its
+// flush at that time wrote, after which its disk fills to the last byte.
 TEST(LiveLoggingRunTest, TheFirstWriteThatFailsIsToldAtOnceOverTheViewWithWhatTheFileKeepsAndOnlyOnce)
 {
   constexpr size_t MEBIBYTE = 1024 * 1024;
@@ -1016,7 +1017,7 @@ TEST(LiveLoggingRunTest, TheFirstWriteThatFailsIsToldAtOnceOverTheViewWithWhatTh
     double keptThrough;
   } cases[] = {
     {"full.asi", kelTest::FullFileSystem::SMALL, kelTest::FullFileSystem::PAGE, -1.0},
-    {"roomy.asi", MEBIBYTE, 16 * kelTest::FullFileSystem::PAGE, 108.5},
+    {"roomy.asi", MEBIBYTE, 16 * kelTest::FullFileSystem::PAGE, 109.5},
     {"full.hdf5", 4 * MEBIBYTE, MEBIBYTE + 32 * 1024, 109.5},
   };
   for (const auto& example : cases)

@@ -66,12 +66,19 @@ private:
   const int result_;
 };
 
-/// A recording delegate whose every open the user cancelled.
+/// A recording delegate whose every open the user cancelled, before anything of the file was read where asked to.
 class CancelledDelegate : public RecordingDelegate, public ZADezuri::CancellableFileOpen
 {
 public:
-  explicit CancelledDelegate(QStringList& files) : RecordingDelegate(files, 1) {}
+  CancelledDelegate(QStringList& files, bool beforeReading)
+    : RecordingDelegate(files, 1), beforeReading_(beforeReading)
+  {
+  }
   bool lastOpenCancelled() const override { return true; }
+  bool lastOpenCancelledBeforeReading() const override { return beforeReading_; }
+
+private:
+  const bool beforeReading_;
 };
 
 /// A recording delegate that marks each file it is handed to append onto the scenario with " (appended)".
@@ -588,22 +595,36 @@ TEST_F(ExportExtensionTest, TheBoxOfAFileThatFailsAfterOneWithErrorsGivesItsOwnR
   }
 }
 
+// A cancel before anything of the file was read (the user kept the scenario it would replace) tells so, not that what
+// was read stays loaded.
 TEST_F(ExportExtensionTest, AnOpenTheUserCancelledIsToldAsCancelledAndOpensNoFurtherFile)
 {
-  QStringList given;
-  server_.fileOpenDelegateManager()->addHandler(
-    std::make_shared<Delegates::Entry>(nullptr, 0, ASI_FILTER, new CancelledDelegate(given)));
   const QString first = QString::fromStdString(home_.write("a.asi", "Version 24\n"));
   const QString second = QString::fromStdString(home_.write("b.asi", "Version 24\n"));
-  kelQtTest::MessageBoxAnswers answers;
-  kelTest::NotifyCapture notices;
-  pickInNextFileDialog({first, second});
-  action("Open")->trigger();
-  EXPECT_EQ(given, QStringList{first});
-  EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join("\n").toStdString();
-  EXPECT_EQ(notices.text(), "Reading " + first.toStdString() + ":\nLoading of " + first.toStdString() +
-                              " was cancelled. What was read before the cancel stays loaded.");
-  EXPECT_TRUE(window_.mru_.files().isEmpty());
+  const struct
+  {
+    bool beforeReading;
+    std::string told;
+  } cases[] = {
+    {false, " was cancelled. What was read before the cancel stays loaded."},
+    {true, " was cancelled before anything of it was read. The scenario stays as it was."},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.beforeReading ? "before the read" : "during the read");
+    QStringList given;
+    server_.fileOpenDelegateManager()->removeHandlers(nullptr);
+    server_.fileOpenDelegateManager()->addHandler(
+      std::make_shared<Delegates::Entry>(nullptr, 0, ASI_FILTER, new CancelledDelegate(given, c.beforeReading)));
+    kelQtTest::MessageBoxAnswers answers;
+    kelTest::NotifyCapture notices;
+    pickInNextFileDialog({first, second});
+    action("Open")->trigger();
+    EXPECT_EQ(given, QStringList{first});
+    EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join("\n").toStdString();
+    EXPECT_EQ(notices.text(), "Reading " + first.toStdString() + ":\nLoading of " + first.toStdString() + c.told);
+    EXPECT_TRUE(window_.mru_.files().isEmpty());
+  }
 }
 
 TEST_F(ExportExtensionTest, SelectedFilesMustShareTheirLastSuffixExactly)

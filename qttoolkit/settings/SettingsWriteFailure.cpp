@@ -16,6 +16,7 @@
 #include "core/text/RegularFile.h"
 #include "core/text/SettingsFileSize.h"
 #include "kelNotify/Notify.h"
+#include "qttoolkit/settings/Settings.h"
 
 namespace kelQt
 {
@@ -160,6 +161,18 @@ bool saveSettingsOrWarn(const QSettings& settings, const SettingsChange& change)
   if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
     kelNotify::notify(kelNotify::NOTIFY_WARN) << warning << std::endl;
   return false;
+}
+
+bool saveValueOrWarn(const Settings& settings, const QString& name)
+{
+  const QString file = settings.fileName();
+  if (file.isEmpty())
+    return true;
+  const QVariant value = settings.value(name);
+  return saveSettingsOrWarn(QSettings(file, QSettings::IniFormat), [&name, &value](QSettings& stored) {
+    stored.setValue(name, value);
+    return true;
+  });
 }
 
 SettingsSaveBatch::SettingsSaveBatch(int waitMilliseconds)

@@ -6,9 +6,12 @@
 #include <QDeadlineTimer>
 
 class QSettings;
+class QString;
 
 namespace kelQt
 {
+
+class Settings;
 
 // The saves of settings files, and the reason of those that fail.
 
@@ -45,6 +48,12 @@ bool saveSettings(const QSettings& settings, const SettingsChange& change, std::
 /// settings does: "Could not write settings file <file>: <cause>", and on standard error as well while a
 /// SettingsSaveBatch stands. Whether the file holds the change.
 bool saveSettingsOrWarn(const QSettings& settings, const SettingsChange& change);
+
+/// Saves what `settings` holds under `name` into their file at once, as saveSettingsOrWarn saves, so that a remembered
+/// setting outlasts a program that is killed before it saves the rest. `name` is the key's full path in the file, as
+/// settings over the file itself name it (a SettingsModel, not a group of one). Whether the file holds it; settings
+/// without a file have nowhere to keep it: true.
+bool saveValueOrWarn(const Settings& settings, const QString& name);
 
 /**
  * The saves of settings files of this thread in a stretch where the user sees no console: the start before its console

@@ -773,6 +773,28 @@ TEST_F(SettingsFileTest, TheSavesOfABatchWaitForTheLockOnceAndTellEveryFailureOn
   }
 }
 
+// A remembered value is saved into the file of its settings at once, under its full path, beside what the file holds;
+// settings without a file have none to save it into.
+TEST_F(SettingsFileTest, AValueSavedAtOnceIsInTheFileBeforeTheModelSaves)
+{
+  const QString file = writeIni("ORVANE.ini", {{"Kept", "as before"}});
+  QSettings settings(file, QSettings::IniFormat);
+  SettingsModel model(nullptr, settings);
+  model.setValue("Private/Main Window/Most Recently Used", QStringList{"/data/b.asi", "/data/a.asi"});
+  model.setValue("Private/Other", "not saved yet");
+  EXPECT_TRUE(kelQt::saveValueOrWarn(model, "Private/Main Window/Most Recently Used"));
+  const QVariantMap stored = readAsTheNextStart(file);
+  EXPECT_EQ((QStringList{"/data/b.asi", "/data/a.asi"}),
+    stored.value("Private/Main Window/Most Recently Used").toStringList());
+  EXPECT_EQ("as before", stored.value("Kept").toString());
+  EXPECT_FALSE(stored.contains("Private/Other"));
+  model.setReadOnly(true);
+
+  SettingsModel withoutFile;
+  withoutFile.setValue("Private/Other", "nowhere");
+  EXPECT_TRUE(kelQt::saveValueOrWarn(withoutFile, "Private/Other"));
+}
+
 // A rename refused for another cause fails the save as before, with the cause, and leaves the file as it was.
 TEST_F(SettingsFileTest, ARenameRefusedForAnotherCauseFailsTheSaveWithItsCause)
 {

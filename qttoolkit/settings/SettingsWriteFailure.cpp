@@ -1,5 +1,6 @@
 #include "qttoolkit/settings/SettingsWriteFailure.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -127,8 +129,10 @@ bool saveSettings(const QSettings& settings, const SettingsChange& change, std::
   {
     {
       std::optional<kelCore::LockFile> lock;
+      QElapsedTimer taking;
+      taking.start();
       if (takeLock(lock, file, bound) && batch)
-        ++batch->waits_;
+        batch->waited_(taking.elapsed(), !lock->held());
       if (!lock->held())
         return failed(lock->error());
       std::string now;
@@ -176,7 +180,7 @@ bool saveValueOrWarn(const Settings& settings, const QString& name)
 }
 
 SettingsSaveBatch::SettingsSaveBatch(int waitMilliseconds)
-  : waitMilliseconds_(waitMilliseconds), outer_(standingBatch)
+  : left_(waitMilliseconds), outer_(standingBatch)
 {
   standingBatch = this;
 }
@@ -191,11 +195,15 @@ SettingsSaveBatch* SettingsSaveBatch::standing_()
   return standingBatch;
 }
 
-QDeadlineTimer SettingsSaveBatch::bound_()
+QDeadlineTimer SettingsSaveBatch::bound_() const
 {
-  if (!deadline_)
-    deadline_.emplace(waitMilliseconds_);
-  return *deadline_;
+  return QDeadlineTimer(left_);
+}
+
+void SettingsSaveBatch::waited_(qint64 milliseconds, bool outlasted)
+{
+  ++waits_;
+  left_ = outlasted ? 0 : std::max<qint64>(0, left_ - milliseconds);
 }
 
 std::string whySettingsNotWritten(const QSettings& settings)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <QDeadlineTimer>
 
@@ -58,21 +57,21 @@ bool saveValueOrWarn(const Settings& settings, const QString& name);
 /**
  * The saves of settings files of this thread in a stretch where the user sees no console: the start before its console
  * is shown, the close after which it is gone. While the batch stands, its saves wait for the locks of their files
- * once, together: the wait of SETTINGS_LOCK_WAIT runs from the first save of the batch on, and once it is over each
- * later save tries the lock of its file once and fails at once where another process still holds it, so that a close
- * is not held for the wait of each save in turn. The warning of each save that fails goes to standard error as well
- * as to the notification stream. A batch made while another stands stands for it until it ends.
+ * SETTINGS_LOCK_WAIT at most in all, each as long as the waits before it left: once that is spent each later save
+ * tries the lock of its file once and fails at once where another process still holds it, so that a close is not held
+ * for the wait of each save in turn. The warning of each save that fails goes to standard error as well as to the
+ * notification stream. A batch made while another stands stands for it until it ends.
  */
 class SettingsSaveBatch
 {
 public:
-  /// A batch whose saves wait for the locks `waitMilliseconds` at most, together.
+  /// A batch whose saves wait for the locks `waitMilliseconds` at most in all.
   explicit SettingsSaveBatch(int waitMilliseconds = SETTINGS_LOCK_WAIT);
   ~SettingsSaveBatch();
   SettingsSaveBatch(const SettingsSaveBatch&) = delete;
   SettingsSaveBatch& operator=(const SettingsSaveBatch&) = delete;
 
-  /// How many saves of the batch found the lock of their file held by another process and waited for it.
+  /// How many times the saves of the batch found the lock of their file held by another process and waited for it.
   int waits() const { return waits_; }
 
 private:
@@ -81,12 +80,14 @@ private:
 
   /// The batch that stands on this thread; null where none does.
   static SettingsSaveBatch* standing_();
-  /// The bound of the batch's waits, which begins at its first save.
-  QDeadlineTimer bound_();
+  /// The bound of a save's wait, from now: what the waits before it left.
+  QDeadlineTimer bound_() const;
+  /// Counts a save's wait of `milliseconds`, which the waits after it go without; a wait that the lock outlasted
+  /// spends all that was left.
+  void waited_(qint64 milliseconds, bool outlasted);
 
-  const int waitMilliseconds_;
-  /// The bound of the waits, from the first save of the batch on.
-  std::optional<QDeadlineTimer> deadline_;
+  /// What the waits of the batch have left, in milliseconds.
+  qint64 left_;
   int waits_ = 0;
   /// The batch that stood when this one was made, which stands again once it ends.
   SettingsSaveBatch* const outer_;

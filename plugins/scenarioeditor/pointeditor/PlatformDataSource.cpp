@@ -16,6 +16,7 @@
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/DOVeriValueChecks.h"
 #include "plugins/scenarioeditor/pointeditor/RowEdits.h"
 #include "plugins/scenarioeditor/shell/WorkedOutMarks.h"
 
@@ -167,6 +168,16 @@ DOVeri::PIPlatformPoint PlatformDataSource::Entry::written() const
     point.velocity = DOVeri::PI_INVALID_POINT;
   if (derivesOrientation())
     point.orientation = DOVeri::PI_INVALID_POINT;
+  else if (orientationCalculated)
+  {
+    // The host takes an orientation whole: the angles the user left as the host showed them are given as drawn.
+    const auto typedOrDrawn = [](double current, double loaded, double drawn) {
+      return anglesDiffer(current, loaded) ? current : drawn;
+    };
+    point.orientation = DOVeri::PIPoint(typedOrDrawn(current.orientation.x, loaded.orientation.x, drawnOrientation.x),
+      typedOrDrawn(current.orientation.y, loaded.orientation.y, drawnOrientation.y),
+      typedOrDrawn(current.orientation.z, loaded.orientation.z, drawnOrientation.z));
+  }
   return point;
 }
 
@@ -376,7 +387,10 @@ int PlatformDataSource::setData(int row, int column, const QVariant& value)
 {
   if (!inTable_(row) || !inColumns_(column))
     return 1;
-  DOVeri::PIPlatformPoint& current = entries_[row].current;
+  Entry& entry = entries_[row];
+  if (entry.orientationCalculated && column >= ORIENTATION_1 && column <= ORIENTATION_3)
+    entry.drawnOrientation = drawnOrientation_(entry.loaded);
+  DOVeri::PIPlatformPoint& current = entry.current;
   if (value.userType() == QMetaType::QString)
   {
     const std::string text = value.toString().toStdString();
@@ -590,6 +604,24 @@ void PlatformDataSource::fromShown_(const kelCore::Coordinate& shown, DOVeri::PI
   stored.position = point(lla.position());
   stored.orientation = point(lla.orientation());
   stored.velocity = point(lla.velocity());
+}
+
+DOVeri::PIPoint PlatformDataSource::drawnOrientation_(const DOVeri::PIPlatformPoint& fix) const
+{
+  // At the fix's own time the host answers the angles the fix holds, which the scene's legs need not pass through: it
+  // draws a leg along its own path where the fix's velocity was given but its orientation worked out. The host reads a
+  // negative time as the clock's, so a fix before 0 keeps its own.
+  if (!DOVeri::getPlatformInterpolate(uniqueId_))
+    return fix.orientation;
+  for (const double toward : {-DBL_MAX, DBL_MAX})
+  {
+    const double time = std::nextafter(fix.time, toward);
+    DOVeri::PIPlatformPoint drawn;
+    if (time >= 0.0 && DOVeri::getDataPoint(uniqueId_, time, &drawn, DOVeri::PI_RETRIEVE_INTERPOLATE, llaFrame()) == 0 &&
+        DOVeri::isDefined(drawn.orientation))
+      return drawn.orientation;
+  }
+  return fix.orientation;
 }
 
 kelCore::Vec3 PlatformDataSource::calculatedVelocity_(int row) const

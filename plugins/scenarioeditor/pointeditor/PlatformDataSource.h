@@ -33,7 +33,8 @@ namespace QtSep
  * loaded are written back instead and the edits stay. A velocity or an orientation that the host worked
  * out from the positions, and that the user left as it was, is written unset, so that the host works it
  * out again from the rows' new neighbours and marks it worked out; one the file gave, or the user typed,
- * is written as it stands.
+ * is written as it stands. Where the user typed some angles of an orientation the host worked out, the
+ * others are written as the scene draws them at the fix, so that only what was typed changes.
  */
 class PlatformDataSource : public QObject, public DataSource
 {
@@ -112,7 +113,7 @@ private:
     /// The same for the row's orientation: no angle of it was typed since.
     bool derivesOrientation() const;
     /// The point to write: the current one, its velocity and orientation unset where the host is to work
-    /// them out.
+    /// them out, and the angles not typed of an orientation it worked out as drawn.
     DOVeri::PIPlatformPoint written() const;
 
     DOVeri::PIPlatformPoint loaded;
@@ -121,6 +122,8 @@ private:
     bool velocityCalculated;
     /// Whether the host worked the loaded point's orientation out from the positions.
     bool orientationCalculated;
+    /// The orientation the scene draws at the loaded point, read when an angle of it is typed.
+    DOVeri::PIPoint drawnOrientation = loaded.orientation;
     bool added = false;
   };
 
@@ -131,6 +134,9 @@ private:
   kelCore::Coordinate toShown_(const DOVeri::PIPlatformPoint& point) const;
   /// Position, orientation and velocity of a coordinate of the shown system into the stored point.
   void fromShown_(const kelCore::Coordinate& shown, DOVeri::PIPlatformPoint& point) const;
+  /// The orientation the scene draws at the fix where it interpolates the platform: the angles at the end of the
+  /// leg into it, or at the start of the leg out of a first fix. Elsewhere the angles the fix holds.
+  DOVeri::PIPoint drawnOrientation_(const DOVeri::PIPlatformPoint& fix) const;
   /// The velocity from the row before to the row (east, north, up); zero for row 0.
   kelCore::Vec3 calculatedVelocity_(int row) const;
   /// Reads the user's text for the column into the coordinate; 1 with the coordinate unchanged.

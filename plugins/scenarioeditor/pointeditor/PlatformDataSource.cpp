@@ -575,9 +575,10 @@ void PlatformDataSource::copyRow(int from, int to)
     entries_.back().added = true;
     return;
   }
-  // An inserted row works its velocity and orientation out where its source would.
+  // An inserted row leaves its velocity and orientation to the host, to be worked out from its neighbours: its
+  // source's were given or worked out for the source's own fix. What the user types into it is given.
   const Entry& source = entries_[RowEdits::copySource(rowCount(), from)];
-  Entry copy(source.current, source.derivesVelocity(), source.derivesOrientation());
+  Entry copy(source.current, true, true);
   copy.added = true;
   RowEdits::insertAt(entries_, to, copy);
 }

@@ -34,7 +34,8 @@ namespace QtSep
  * out from the positions, and that the user left as it was, is written unset, so that the host works it
  * out again from the rows' new neighbours and marks it worked out; one the file gave, or the user typed,
  * is written as it stands. Where the user typed some angles of an orientation the host worked out, the
- * others are written as the scene draws them at the fix, so that only what was typed changes.
+ * others are written as the scene draws them at the fix, so that only what was typed changes. A row
+ * inserted with Add leaves its velocity and orientation to the host but for what the user types into it.
  */
 class PlatformDataSource : public QObject, public DataSource
 {

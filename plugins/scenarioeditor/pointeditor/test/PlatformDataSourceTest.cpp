@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -793,5 +794,81 @@ TEST_F(PlatformDataSourceTest, AnAngleTypedAtAFixChangesOnlyThatAngleOfWhatIsDra
     EXPECT_EQ(c.given == Climb::GIVEN_ANGLES, workedOut.empty()) << c.name;
     EXPECT_FALSE(holds(workedOut, fixTime)) << c.name;
     DOVeri::removeEntity(id);
+  }
+}
+
+// A point inserted with Add beside one that the file gave a heading of 90 degrees and a velocity of 10 m/s east,
+// on a car's drive west-south-west, is drawn at its own time along the leg it lies on: the host works its velocity
+// and, with Generate Orientation on, its heading out from its neighbours, as of the other fixes of positions only.
+// A heading typed into it stands.
+TEST_F(PlatformDataSourceTest, APointAddedWithAddTakesWhatTheHostWorksOutButWhatIsTypedIntoIt)
+{
+  const double course = 247.5;
+  const double speed = 15.0;
+  const struct
+  {
+    const char* name;
+    bool generateOrientation;
+    /// The yaw typed into the added point, in degrees; none where nothing is typed.
+    std::optional<double> typedYaw;
+  } cases[] = {
+    {"nothing typed", true, std::nullopt},
+    {"nothing typed, Generate Orientation off", false, std::nullopt},
+    {"a yaw typed", true, 200.0},
+  };
+  for (const auto& c : cases)
+  {
+    kelTest::DataSettings settings{c.generateOrientation};
+    editor.host.api.setSettings(&settings);
+    kelData::LinearInterpolator interpolator;
+    editor.host.store.setInterpolator(&interpolator);
+    std::vector<Fix> fixes = ShellTest::drive(45.0, 7.0, {{speed, course, 5}});
+    std::vector<DOVeri::PIPlatformPoint> points;
+    for (const Fix& fix : fixes)
+      points.emplace_back(fix.time, DOVeri::PIPoint(fix.lat * DEG, fix.lon * DEG, 1000.0), DOVeri::PI_INVALID_POINT,
+        DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+    points[2].orientation = DOVeri::PIPoint(90.0 * DEG, 0.0, 0.0);
+    points[2].velocity = DOVeri::PIPoint(10.0, 0.0, 0.0);
+    const DOVeri::PIPlatformHeader header(c.name, 0, "car");
+    const uint64_t id = DOVeri::createPlatform(&header, &points.front());
+    points.erase(points.begin());
+    ASSERT_EQ(0, DOVeri::addDataPoints(id, &points)) << c.name;
+    DOVeri::setPlatformInterpolate(id, true);
+
+    // Added after the point of 20 s, at 25 s halfway along the leg to the next.
+    source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
+    source->setUniqueId(id, true);
+    source->copyRow(2, source->getCopyDestination(2));
+    Fix added{25.0, 0.0, 0.0};
+    GeographicLib::Geodesic::WGS84().Direct(fixes[2].lat, fixes[2].lon, course, speed * 5.0, added.lat, added.lon);
+    EXPECT_EQ(0, source->setData(3, Column::TIME, QVariant(added.time)));
+    EXPECT_EQ(0, source->setData(3, Column::POSITION_1, typed(added.lat)));
+    EXPECT_EQ(0, source->setData(3, Column::POSITION_2, typed(added.lon)));
+    if (c.typedYaw)
+    {
+      EXPECT_EQ(0, source->setData(3, Column::ORIENTATION_1, QVariant(QString::number(*c.typedYaw))));
+    }
+    source->commitChanges(true);
+    ASSERT_EQ(7, source->rowCount()) << c.name;
+
+    DOVeri::PIPlatformPoint drawn;
+    ASSERT_EQ(0, DOVeri::getDataPoint(id, added.time, &drawn, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                   DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA))) << c.name;
+    EXPECT_NEAR(speed * std::sin(course * DEG), drawn.velocity.x, 0.01) << c.name;
+    EXPECT_NEAR(speed * std::cos(course * DEG), drawn.velocity.y, 0.01) << c.name;
+    EXPECT_TRUE(holds(ShellTest::workedOutTimes(id, false), added.time)) << c.name;
+    if (c.generateOrientation)
+    {
+      const double heading = c.typedYaw.value_or(course);
+      EXPECT_NEAR(0.0, std::remainder(heading - drawn.orientation.x / DEG, 360.0), 0.01) << c.name;
+      EXPECT_EQ(!c.typedYaw, holds(ShellTest::workedOutTimes(id, true), added.time)) << c.name;
+    }
+    else
+    {
+      EXPECT_FALSE(DOVeri::isDefined(drawn.orientation)) << c.name;
+    }
+    DOVeri::removeEntity(id);
+    editor.host.store.setInterpolator(nullptr);
+    editor.host.api.setSettings(&freshHome);
   }
 }

@@ -149,16 +149,12 @@ void PlatformDataSource::applyUnitsChange()
 
 bool PlatformDataSource::Entry::derivesVelocity() const
 {
-  return velocityCalculated && !(differs(current.velocity.x, loaded.velocity.x) ||
-                                 differs(current.velocity.y, loaded.velocity.y) ||
-                                 differs(current.velocity.z, loaded.velocity.z));
+  return velocityCalculated && !(typed(SPEED) || typed(VELOCITY_1) || typed(VELOCITY_2) || typed(VELOCITY_3));
 }
 
 bool PlatformDataSource::Entry::derivesOrientation() const
 {
-  return orientationCalculated && !(anglesDiffer(current.orientation.x, loaded.orientation.x) ||
-                                    anglesDiffer(current.orientation.y, loaded.orientation.y) ||
-                                    anglesDiffer(current.orientation.z, loaded.orientation.z));
+  return orientationCalculated && !(typed(ORIENTATION_1) || typed(ORIENTATION_2) || typed(ORIENTATION_3));
 }
 
 DOVeri::PIPlatformPoint PlatformDataSource::Entry::written() const
@@ -170,13 +166,10 @@ DOVeri::PIPlatformPoint PlatformDataSource::Entry::written() const
     point.orientation = DOVeri::PI_INVALID_POINT;
   else if (orientationCalculated)
   {
-    // The host takes an orientation whole: the angles the user left as the host showed them are given as drawn.
-    const auto typedOrDrawn = [](double current, double loaded, double drawn) {
-      return anglesDiffer(current, loaded) ? current : drawn;
-    };
-    point.orientation = DOVeri::PIPoint(typedOrDrawn(current.orientation.x, loaded.orientation.x, drawnOrientation.x),
-      typedOrDrawn(current.orientation.y, loaded.orientation.y, drawnOrientation.y),
-      typedOrDrawn(current.orientation.z, loaded.orientation.z, drawnOrientation.z));
+    // The host takes an orientation whole: the angles not typed are given as drawn.
+    point.orientation = DOVeri::PIPoint(typed(ORIENTATION_1) ? current.orientation.x : drawnOrientation.x,
+      typed(ORIENTATION_2) ? current.orientation.y : drawnOrientation.y,
+      typed(ORIENTATION_3) ? current.orientation.z : drawnOrientation.z);
   }
   return point;
 }
@@ -401,6 +394,7 @@ int PlatformDataSource::setData(int row, int column, const QVariant& value)
       return 1;
     dirty_ = true;
     fromShown_(shown, current);
+    markTyped_(entry, column, true);
     return 0;
   }
   if (value.userType() != QMetaType::Double)
@@ -447,7 +441,17 @@ int PlatformDataSource::setData(int row, int column, const QVariant& value)
   }
   *field = number;
   dirty_ = true;
+  markTyped_(entry, column, false);
   return 0;
+}
+
+void PlatformDataSource::markTyped_(Entry& entry, int column, bool text) const
+{
+  const bool earthCentred = system_ == kelCore::COORD_SYS_ECEF || system_ == kelCore::COORD_SYS_ECI;
+  if (text && earthCentred && column >= ORIENTATION_1 && column <= ORIENTATION_3)
+    entry.typedColumns |= 1u << ORIENTATION_1 | 1u << ORIENTATION_2 | 1u << ORIENTATION_3;
+  else
+    entry.typedColumns |= 1u << column;
 }
 
 int PlatformDataSource::setText_(
@@ -502,8 +506,9 @@ int PlatformDataSource::revert(int row, int column)
 {
   if (!isDirty(row, column))
     return 1;
-  DOVeri::PIPlatformPoint& current = entries_[row].current;
-  const DOVeri::PIPlatformPoint& loaded = entries_[row].loaded;
+  Entry& entry = entries_[row];
+  DOVeri::PIPlatformPoint& current = entry.current;
+  const DOVeri::PIPlatformPoint& loaded = entry.loaded;
   switch (column)
   {
   case TIME:
@@ -529,6 +534,7 @@ int PlatformDataSource::revert(int row, int column)
     break;
   case SPEED:
     current.velocity = loaded.velocity;
+    entry.typedColumns &= ~(1u << VELOCITY_1 | 1u << VELOCITY_2 | 1u << VELOCITY_3);
     break;
   case VELOCITY_1:
     current.velocity.x = loaded.velocity.x;
@@ -540,6 +546,7 @@ int PlatformDataSource::revert(int row, int column)
     current.velocity.z = loaded.velocity.z;
     break;
   }
+  entry.typedColumns &= ~(1u << column);
   if (!hasEdits_(kept_.size()))
     dirty_ = false;
   return 0;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 #include "core/extras/AngleStrings.h"
@@ -754,6 +755,8 @@ TEST_F(PlatformDataSourceTest, AnAngleTypedAtAFixChangesOnlyThatAngleOfWhatIsDra
   } cases[] = {
     {"a yaw typed at a fix of a level velocity", Climb::LEVEL_VELOCITIES, Column::ORIENTATION_1, 70.0, {70.0, 2.9, 0.0}},
     {"a roll typed at a fix of a level velocity", Climb::LEVEL_VELOCITIES, Column::ORIENTATION_3, 4.0, {60.0, 2.9, 4.0}},
+    {"the pitch shown, 0, typed at a fix of a level velocity", Climb::LEVEL_VELOCITIES, Column::ORIENTATION_2, 0.0,
+     {60.0, 0.0, 0.0}},
     {"a yaw typed at a fix of positions only", Climb::POSITIONS_ONLY, Column::ORIENTATION_1, 70.0, {70.0, 2.9, 0.0}},
     {"a yaw typed at a fix of given angles", Climb::GIVEN_ANGLES, Column::ORIENTATION_1, 70.0, {70.0, 1.0, 0.0}},
   };
@@ -800,7 +803,7 @@ TEST_F(PlatformDataSourceTest, AnAngleTypedAtAFixChangesOnlyThatAngleOfWhatIsDra
 // A point inserted with Add beside one that the file gave a heading of 90 degrees and a velocity of 10 m/s east,
 // on a car's drive west-south-west, is drawn at its own time along the leg it lies on: the host works its velocity
 // and, with Generate Orientation on, its heading out from its neighbours, as of the other fixes of positions only.
-// A heading typed into it stands.
+// A heading or a velocity typed into it stands, also where it is the source's typed again, as a paste types it.
 TEST_F(PlatformDataSourceTest, APointAddedWithAddTakesWhatTheHostWorksOutButWhatIsTypedIntoIt)
 {
   const double course = 247.5;
@@ -811,10 +814,13 @@ TEST_F(PlatformDataSourceTest, APointAddedWithAddTakesWhatTheHostWorksOutButWhat
     bool generateOrientation;
     /// The yaw typed into the added point, in degrees; none where nothing is typed.
     std::optional<double> typedYaw;
+    /// The velocity, east and north in m/s, typed into the added point; none where nothing is typed.
+    std::optional<std::pair<double, double>> typedVelocity;
   } cases[] = {
-    {"nothing typed", true, std::nullopt},
-    {"nothing typed, Generate Orientation off", false, std::nullopt},
-    {"a yaw typed", true, 200.0},
+    {"nothing typed", true, std::nullopt, std::nullopt},
+    {"nothing typed, Generate Orientation off", false, std::nullopt, std::nullopt},
+    {"a yaw typed", true, 200.0, std::nullopt},
+    {"the source's yaw and velocity typed again", true, 90.0, std::pair(10.0, 0.0)},
   };
   for (const auto& c : cases)
   {
@@ -848,15 +854,22 @@ TEST_F(PlatformDataSourceTest, APointAddedWithAddTakesWhatTheHostWorksOutButWhat
     {
       EXPECT_EQ(0, source->setData(3, Column::ORIENTATION_1, QVariant(QString::number(*c.typedYaw))));
     }
+    if (c.typedVelocity)
+    {
+      EXPECT_EQ(0, source->setData(3, Column::VELOCITY_1, QVariant(c.typedVelocity->first)));
+      EXPECT_EQ(0, source->setData(3, Column::VELOCITY_2, QVariant(c.typedVelocity->second)));
+    }
     source->commitChanges(true);
     ASSERT_EQ(7, source->rowCount()) << c.name;
 
     DOVeri::PIPlatformPoint drawn;
     ASSERT_EQ(0, DOVeri::getDataPoint(id, added.time, &drawn, DOVeri::PI_RETRIEVE_INTERPOLATE,
                    DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA))) << c.name;
-    EXPECT_NEAR(speed * std::sin(course * DEG), drawn.velocity.x, 0.01) << c.name;
-    EXPECT_NEAR(speed * std::cos(course * DEG), drawn.velocity.y, 0.01) << c.name;
-    EXPECT_TRUE(holds(ShellTest::workedOutTimes(id, false), added.time)) << c.name;
+    const auto [east, north] =
+      c.typedVelocity.value_or(std::pair(speed * std::sin(course * DEG), speed * std::cos(course * DEG)));
+    EXPECT_NEAR(east, drawn.velocity.x, 0.01) << c.name;
+    EXPECT_NEAR(north, drawn.velocity.y, 0.01) << c.name;
+    EXPECT_EQ(!c.typedVelocity, holds(ShellTest::workedOutTimes(id, false), added.time)) << c.name;
     if (c.generateOrientation)
     {
       const double heading = c.typedYaw.value_or(course);

@@ -199,6 +199,30 @@ int renameUnlessTaken(const std::string& from, const std::string& to)
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
+/// The identity of the file of the name; none where there is no file of it.
+AtomicFileWriter::Replacement::FileIdentity identityOf(const std::string& name)
+{
+  struct stat status;
+  if (::lstat(name.c_str(), &status) != 0)
+    return {};
+  return {true, status.st_dev, status.st_ino};
+}
+
+/// Renames `from` to `to` where `to` is still the file `atStart` says was there when the writer began, or where no
+/// file is there: 0, EEXIST where another file has taken the name since (another writer's that ended first, also one
+/// that replaced the file of the start), which is then left as it is, or the cause. The look at the name and the rename
+/// of a file that was there at the start leave a moment between them.
+int renameUnlessAnotherFileCame(const std::string& from, const std::string& to,
+  const AtomicFileWriter::Replacement::FileIdentity& atStart)
+{
+  const AtomicFileWriter::Replacement::FileIdentity now = identityOf(to);
+  if (!now.exists)
+    return renameUnlessTaken(from, to);
+  if (now != atStart)
+    return EEXIST;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 /// Keeps the complete new file `newFile`, whose target's name another file took while it was written, under a name of
 /// its own beside the target: "<stem>-2<extension>", "-3" and on, the first that is free. The name it is kept under;
 /// `newFile` where no name of its own could be taken.
@@ -556,7 +580,8 @@ AtomicFileWriter::Replacement::Replacement(const std::string& path, const std::s
     target_(replacedFile(path)),
     inPlace_(isWrittenInPlace(target_)),
     numberedSuffix_(numberedSuffix),
-    keepsLaterFile_(laterFile == LaterFile::KEPT && !exists(target_))
+    keepsLaterFile_(laterFile == LaterFile::KEPT),
+    startFile_(identityOf(target_))
 {
   std::string temporary;
   output_.attach_(inPlace_ ? ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC)
@@ -630,7 +655,7 @@ bool AtomicFileWriter::Replacement::commit(std::string& error)
   {
     int renameCause = 0;
     if (keepsLaterFile_)
-      renameCause = renameUnlessTaken(fileName_, target_);
+      renameCause = renameUnlessAnotherFileCame(fileName_, target_, startFile_);
     else if (::rename(fileName_.c_str(), target_.c_str()) != 0)
       renameCause = errno;
     renamed = renameCause == 0;

@@ -392,16 +392,22 @@ TEST_F(AsiOutputFileTest, ASaveCutShortWhileWritingInPlaceLeavesTheCompleteFileT
   }
 }
 
-// Two programs save (or export, into an archive) one name that has no file yet: the first to close makes the file,
-// and the second's close never replaces it: it fails, keeps its complete file beside under a name of its own and says
-// both names on the console.
+// Two programs save (or export, into an archive) one name that has no file yet, or one whose file each is to replace:
+// the first to close makes the file or replaces the one there, and the second's close never replaces the first's: it
+// fails, keeps its complete file beside under a name of its own and says both names on the console.
 TEST_F(AsiOutputFileTest, ASaveNeverReplacesAFileThatAnotherSaveMadeAtItsNameMeanwhile)
 {
-  for (const char* name : {"same.asi", "same.zip"})
+  const struct
   {
-    SCOPED_TRACE(name);
+    const char* name;
+    bool fileAtTheStart;
+  } cases[] = {{"same.asi", false}, {"same.zip", false}, {"same.asi", true}, {"same.zip", true}};
+  for (const auto& [name, fileAtTheStart] : cases)
+  {
+    SCOPED_TRACE(std::string(name) + (fileAtTheStart ? ", a file at the start" : ", no file at the start"));
     kelTest::ScratchDirectory scratch;
-    const std::string path = scratch.file(name);
+    const std::string path =
+      fileAtTheStart ? scratch.write(name, "the file both are to replace\n") : scratch.file(name);
     const std::filesystem::path named(name);
     const std::string own = scratch.file(named.stem().string() + "-2" + named.extension().string());
     AsiOutputFile first(Writing::SAVE);

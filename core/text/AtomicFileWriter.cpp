@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include "core/text/LockFile.h"
 #include "core/text/RegularFile.h"
+#include "core/text/WriterHold.h"
 #include "kelNotify/Notify.h"
 
 namespace kelCore
@@ -132,17 +133,6 @@ bool exists(const std::string& name)
   return ::lstat(name.c_str(), &status) == 0;
 }
 
-/// Whether a writer holds the file open now: the lock that a replacement of a numbered name holds until its commit.
-bool heldByAWriter(const std::string& file)
-{
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    return false;
-  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-  ::close(fd);
-  return held;
-}
-
 /// The name of the file that a new file of a numbered name replaces: its own up to the suffix; empty where the name
 /// has no such suffix after a name of its own ("<name><suffix>", or "-2", "-3" and on after it).
 std::string replacedBy(const std::string& name, const std::string& suffix)
@@ -179,7 +169,7 @@ void markOlderCopies(const std::string& target, const std::string& suffix)
 {
   const std::string targetName = std::filesystem::path(target).filename().string();
   forEachNumberedBeside(target, suffix, [&](const std::string& kept, const std::string& replaced) {
-    if (std::filesystem::path(replaced).filename() == targetName && exists(markOf(kept)) && !heldByAWriter(kept))
+    if (std::filesystem::path(replaced).filename() == targetName && exists(markOf(kept)) && !WriterHold::isHeld(kept))
       ::rename(markOf(kept).c_str(), (kept + AtomicFileWriter::OLDER).c_str());
   });
 }
@@ -600,7 +590,7 @@ std::vector<AtomicFileWriter::Replacement::Left> AtomicFileWriter::Replacement::
 {
   std::vector<Left> found;
   forEachNumberedBeside(name, numberedSuffix, [&found](const std::string& kept, const std::string& replaced) {
-    if (!heldByAWriter(kept))
+    if (!WriterHold::isHeld(kept))
       found.push_back({replaced, kept, exists(markOf(kept)), exists(kept + OLDER)});
   });
   std::sort(found.begin(), found.end(), [](const Left& one, const Left& other) {
@@ -614,7 +604,7 @@ bool AtomicFileWriter::Replacement::heldBeside(const std::string& name, const st
   const std::filesystem::path named = std::filesystem::path(name).filename();
   bool held = false;
   forEachNumberedBeside(name, numberedSuffix, [&](const std::string& kept, const std::string& replaced) {
-    held = held || (std::filesystem::path(replaced).filename() == named && heldByAWriter(kept));
+    held = held || (std::filesystem::path(replaced).filename() == named && WriterHold::isHeld(kept));
   });
   return held;
 }

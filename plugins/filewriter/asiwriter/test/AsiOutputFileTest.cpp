@@ -3,6 +3,8 @@
 // alike; a live log writing its file as it goes, and a save replacing its file whole or not at all.
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -432,6 +434,44 @@ TEST_F(AsiOutputFileTest, ASaveNeverReplacesAFileThatAnotherSaveMadeAtItsNameMea
     EXPECT_EQ(MODE_LINE + "PlatformData 2 \"2.\" 0.25 -0.5 12.\n", platformOf(own));
     EXPECT_EQ((std::vector<std::string>{std::filesystem::path(own).filename().string(), name}),
       namesIn(scratch.path()));
+  }
+}
+
+// A live log holds its file while it writes it: a second log's open of that file, a plain file or an archive, fails
+// and leaves it as it is, saying why on the debug output, and the first log's close makes it whole. Once the first has
+// closed, a log opens the file again.
+TEST_F(AsiOutputFileTest, ALiveLogsFileIsNotOpenedByASecondLogWhileTheFirstWritesIt)
+{
+  for (const char* name : {"same.asi", "same.zip"})
+  {
+    SCOPED_TRACE(name);
+    kelTest::ScratchDirectory scratch;
+    const std::string path = scratch.file(name);
+    const bool archive = std::filesystem::path(name).extension() == ".zip";
+    const auto platformOf = [&](const std::string& file) {
+      return archive ? memberOf(file, "same.asi") : contentOf(file);
+    };
+    AsiOutputFile first(Writing::LIVE_LOG);
+    ASSERT_EQ(0, first.open(path));
+    first.stream() << "PlatformData 1 \"1.\" 0.25 -0.5 12.\n";
+    first.stream().flush();
+    const std::string before = contentOf(path);
+    messages_.clear();
+    {
+      AsiOutputFile second(Writing::LIVE_LOG);
+      EXPECT_EQ(-2, second.open(path));
+      EXPECT_EQ(-2, second.close());
+    }
+    EXPECT_EQ((std::vector<std::string>{"Unable to save file.\n", "Could not write " + path + ": " +
+                std::strerror(EWOULDBLOCK) + "\n"}),
+      messages_);
+    EXPECT_TRUE(before == contentOf(path)) << "the second log wrote nothing into the file";
+    EXPECT_EQ(0, first.close());
+    EXPECT_EQ(MODE_LINE + "PlatformData 1 \"1.\" 0.25 -0.5 12.\n", platformOf(path));
+    AsiOutputFile later(Writing::LIVE_LOG);
+    EXPECT_EQ(0, later.open(path));
+    EXPECT_EQ(0, later.close());
+    EXPECT_EQ(MODE_LINE, platformOf(path));
   }
 }
 

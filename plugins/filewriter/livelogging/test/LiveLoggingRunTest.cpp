@@ -1444,6 +1444,53 @@ TEST(LiveLoggingRunTest, AKilledHdf5RunLeavesWhatItLoggedUpToItsLastFlushAndTheN
   }
 }
 
+// A killed HDF5 run's file beside its name is told at the next start into the name, whose run then closes the name
+// whole, and at the start after that again as what it is: the killed run's, up to its last flush, kept as it was; it
+// is never told as the named file's complete run, which the later runs wrote.
+TEST(LiveLoggingRunTest, AKilledHdf5RunIsToldAsItIsAtEachStartAfterLaterRunsWroteItsNameWhole)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("same.hdf5");
+  const kelTest::KilledChild writer = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
+    kelTest::ScopedSystemTime clock;
+    LiveHost live;
+    const uint64_t ship = live.createPlatform("killed", 100.0);
+    const bool started = live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK;
+    live.sendPoint(ship, 101.0);
+    clock.advance(2.0);
+    live.sendPoint(ship, 102.0);
+    holdUntilKilled(started);
+    return 0;
+  });
+  ASSERT_TRUE(writer.held);
+  ASSERT_TRUE(writer.worked);
+  const std::string kept = file + ".unfinished";
+  ASSERT_EQ(std::vector<std::string>{kept}, filesIn(scratch.path()));
+  ASSERT_EQ(FileWriterLib::HDF5Format::Kept::UP_TO_LAST_FLUSH, FileWriterLib::HDF5Format::keptIn(kept));
+  const std::string keptBefore = kelTest::readFile(kept);
+  const std::vector<Notice> told = {{ZADezuri::NOTIFY_WARN, "Live Logging: a run into " + file +
+    " ended before its close; " + kept + " holds what it logged up to its last flush, which the HDF5 tools read, "
+    "without the platform and scenario headers that the close writes. The file is flushed every 2 seconds of logging "
+    "while its disk has a mebibyte free."}};
+
+  LiveHost live;
+  const uint64_t ship = live.createPlatform("ship", 200.0);
+  // The next run, and the one after it with Force Overwrite, as the name has its file then.
+  for (const double start : {200.0, 300.0})
+  {
+    SCOPED_TRACE(start);
+    live.adapter.setForceOverwrite(start > 200.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, start));
+    EXPECT_EQ(told, live.takeNotices());
+    live.sendPoint(ship, start + 10.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_EQ(std::vector<Notice>{}, live.takeNotices());
+    EXPECT_EQ((std::vector<double>{start, start + 10.0}), hdf5PointTimesIn(file)[ship]);
+    EXPECT_EQ((std::vector<std::string>{file, kept}), filesIn(scratch.path()));
+    EXPECT_TRUE(keptBefore == kelTest::readFile(kept)) << "the killed run's file is kept as it was";
+  }
+}
+
 TEST(LiveLoggingRunTest, ARunStartedBeforeTheReferenceYearGoesIntoTheDirectoriesOfItsDate)
 {
   kelTest::ScratchDirectory scratch;

@@ -149,8 +149,9 @@ int HDF5Format::openFile(const std::string& fileName, double startTime)
   file_ = std::move(file);
   scenarioIdentifier_.clear();
   startTime_ = startTime;
-  lastFlush_ = kelCore::getSystemTime();
+  lastFlush_.reset();
   flushedThrough_ = -1.0;
+  flushAfterNextPoint_ = false;
   tables_ = std::make_unique<PUHDF5::Tables>(file_.get(), *formatter_);
   return 0;
 }
@@ -244,9 +245,12 @@ void HDF5Format::setScenarioTime(double time)
     return;
   // A clock set back flushes at once instead of waiting until it reads the time of the last flush again.
   const double now = kelCore::getSystemTime();
-  if (now >= lastFlush_ && now < lastFlush_ + FLUSH_INTERVAL)
+  if (lastFlush_ && now >= *lastFlush_ && now < *lastFlush_ + FLUSH_INTERVAL)
     return;
   lastFlush_ = now;
+  // The fix that comes with this time is flushed too: flushed only with the next time, a slow feed's fix would wait
+  // for the next fix, and a run's first fix for the first flush.
+  flushAfterNextPoint_ = true;
   // A flush that fails fails the file, which writeFailed tells at once and the close tells again.
   if (file_->flush())
     flushedThrough_ = logged;
@@ -334,6 +338,11 @@ void HDF5Format::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatfor
     platform.lastTime = point.time;
   ++platform.numPoints;
   tables_->writePlatformData(platformId, point);
+  if (flushAfterNextPoint_)
+  {
+    flushAfterNextPoint_ = false;
+    file_->flush();
+  }
 }
 
 void HDF5Format::writeBeamHeader(uint64_t hostId, uint64_t beamId)

@@ -6,6 +6,7 @@
 #include "plugins/filewriter/hdf5/scenario/Tables.h"
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -69,8 +70,10 @@ public:
   int addScenarioIdentifier(const std::string& identifier) override;
   double scenarioTime() const override;
   /// Flushes the file first where the system time (kelCore::getSystemTime) lies FLUSH_INTERVAL or more after the
-  /// last flush (or the file's open), or before it: a kill ends a log at a moment of the wall clock, so what it loses
-  /// is bounded by wall-clock time however fast the scenario time runs, and a clock set back does not stop the flushes.
+  /// last flush, or before it, or where it was not flushed since its open, and again once the next platform point is
+  /// written: a kill ends a log at a moment of the wall clock, so what it loses is bounded by wall-clock time however
+  /// fast the scenario time runs, a fix that comes a flush interval after the last flush reaches the disk as it comes
+  /// (a slow feed's each, a run's first), and a clock set back does not stop the flushes.
   void setScenarioTime(double time) override;
   void writeScenarioHeader(int version) override;
   void getMediaFiles(std::vector<std::string>& files) const override;
@@ -134,8 +137,10 @@ private:
   std::unique_ptr<HDF5File> file_;
   double startTime_ = 0.0;
   double scenarioTime_ = -1.0;
-  /// The system time of the last flush, or of the file's open.
-  double lastFlush_ = 0.0;
+  /// The system time of the last flush; none since the file's open.
+  std::optional<double> lastFlush_;
+  /// Whether the next platform point written is flushed with what came before it.
+  bool flushAfterNextPoint_ = false;
   /// The scenario time up to which the last flush that wrote the file wrote what was logged; −1 before the first.
   double flushedThrough_ = -1.0;
   std::unique_ptr<PUHDF5::Tables> tables_;

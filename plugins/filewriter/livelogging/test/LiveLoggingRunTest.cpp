@@ -1384,44 +1384,139 @@ TEST(LiveLoggingRunTest, AnAsiStartWithForceOverwriteIntoTheFileThatAKilledProgr
   EXPECT_EQ(0u, pointTimesIn(file).count("killed"));
 }
 
-// A process that logs two ships into an HDF5 file every quarter second from 100 s to 121 s of scenario time and is then
-// killed leaves beside the named file what its last flush wrote, which the HDF5 library reads. The file is flushed by
-// the wall clock, which the process holds and steps after some points: scenario time without 2 s of it flushes
-// nothing, 2 s of it flush at the next point, and so does a clock set back. The next HDF5 run into that folder tells
-// what the file holds.
+DOVeri::PIPlatformPoint turningBoatAt(double time);
+DOVeri::PIPlatformPoint mooredShipAt(double time);
+
+/// A feed that a process logs in a fresh home from 100 s of scenario time and is killed in, the wall clock held by the
+/// process: each platform is made at its first fix and sends one every `every` seconds of scenario time, `fixes` in
+/// all, and the wall clock runs `wallClockEvery` seconds after every fix (after the last one, up to the kill) and takes
+/// the steps given after the fixes of their index besides.
+struct KilledFeed
+{
+  using Fix = DOVeri::PIPlatformPoint (*)(double);
+  std::vector<Fix> platforms;
+  double every;
+  int fixes;
+  double wallClockEvery;
+  std::map<int, double> clockStepsAfterFix;
+
+  /// The scenario time of the fix of the index.
+  double timeOf(int fix) const { return 100.0 + fix * every; }
+
+  /// Logs the feed into the file in a child process, which is killed after its last fix (kelTest::inChildProcess).
+  kelTest::KilledChild logInto(const std::string& file) const
+  {
+    return kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
+      kelTest::ScopedSystemTime clock;
+      kelTest::DataSettings freshHome(true);
+      LiveHost live;
+      live.api.setSettings(&freshHome);
+      const bool started = live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK;
+      std::vector<uint64_t> ids;
+      for (int k = 0; started && k < fixes; ++k)
+      {
+        live.scenario.setTime(timeOf(k));
+        for (size_t p = 0; p < platforms.size(); ++p)
+        {
+          const DOVeri::PIPlatformPoint fix = platforms[p](timeOf(k));
+          if (k == 0)
+          {
+            const DOVeri::PIPlatformHeader header("ship " + std::to_string(p), 0, "ship.ive");
+            ids.push_back(DOVeri::createPlatform(&header, &fix));
+          }
+          else
+            DOVeri::addDataPoint(ids[p], &fix);
+        }
+        clock.advance(wallClockEvery + stepAfter_(k));
+      }
+      holdUntilKilled(started);
+      return 0;
+    });
+  }
+
+  /// The scenario times of every fix sent.
+  std::set<double> sent() const
+  {
+    std::set<double> times;
+    for (int k = 0; k < fixes; ++k)
+      times.insert(timeOf(k));
+    return times;
+  }
+
+  /// The scenario times of the fixes that arrived more than a flush interval of the wall clock before the kill: those
+  /// a killed log keeps.
+  std::set<double> arrivedBeforeTheLastTwoSeconds() const
+  {
+    std::vector<double> arrivals;
+    double wallClock = 0.0;
+    for (int k = 0; k < fixes; ++k)
+    {
+      arrivals.push_back(wallClock);
+      wallClock += wallClockEvery + stepAfter_(k);
+    }
+    std::set<double> times;
+    for (int k = 0; k < fixes; ++k)
+      if (wallClock - arrivals[static_cast<size_t>(k)] > FileWriterLib::LIVE_LOG_FLUSH_INTERVAL)
+        times.insert(timeOf(k));
+    return times;
+  }
+
+private:
+  double stepAfter_(int fix) const
+  {
+    const auto step = clockStepsAfterFix.find(fix);
+    return step == clockStepsAfterFix.end() ? 0.0 : step->second;
+  }
+};
+
+/// Holds that the times of each platform's fixes that a killed log wrote are some of those the feed sent, among them
+/// every one that arrived before the last two seconds.
+void expectEveryFixButThoseOfTheLastTwoSeconds(const KilledFeed& feed,
+  const std::map<uint64_t, std::vector<double>>& written)
+{
+  const std::set<double> sent = feed.sent();
+  const std::set<double> kept = feed.arrivedBeforeTheLastTwoSeconds();
+  EXPECT_EQ(feed.platforms.size(), written.size());
+  for (const auto& [platform, times] : written)
+  {
+    const std::set<double> platformTimes(times.begin(), times.end());
+    EXPECT_TRUE(std::includes(platformTimes.begin(), platformTimes.end(), kept.begin(), kept.end()))
+      << "platform " << platform << ": " << platformTimes.size() << " of " << kept.size() << " fixes written";
+    EXPECT_TRUE(std::includes(sent.begin(), sent.end(), platformTimes.begin(), platformTimes.end())) << platform;
+  }
+}
+
+// A process logs a feed into an HDF5 file (KilledFeed) and is killed: it leaves beside the named file what its last
+// flush wrote, which the HDF5 library reads, and every fix that arrived more than two seconds of the wall clock before
+// the kill is in it. The file is flushed by the wall clock: two ships of positions alone every quarter second, where
+// scenario time without 2 s of wall clock flushes nothing, 2 s of it flush at the next fix what came before it and that
+// fix, and so does a clock set back; and, the wall clock running with the scenario's, a ship moored from its first fix
+// (velocity 0 0 0 at every fix) beside a moving boat, a slow feed (a boat every 10 s) and a kill 2.5 s after the first
+// fix. The next HDF5 run into that folder tells what the file holds.
 TEST(LiveLoggingRunTest, AKilledHdf5RunLeavesWhatItLoggedUpToItsLastFlushAndTheNextStartTellsIt)
 {
   const struct
   {
     const char* name;
-    /// The seconds the wall clock steps after the points of a quarter.
-    std::map<int, double> clockStepsAfterQuarter;
-    /// The last point of each ship in the file.
-    double lastKept;
+    KilledFeed feed;
+    /// The last fix of each platform in the file, in the order the platforms were made.
+    std::vector<double> lastKept;
   } cases[] = {
-    {"2 s of wall-clock time at 110 s, and 1.5 s more at 115 s", {{40, 2.0}, {60, 1.5}}, 110.0},
-    {"2 s of wall-clock time at 110 s, and the clock set back 10 s at 115 s", {{40, 2.0}, {60, -10.0}}, 115.0},
+    {"2 s of wall-clock time at 110 s, and 1.5 s more at 115 s",
+      {{LiveHost::pointAt, LiveHost::pointAt}, 0.25, 85, 0.0, {{40, 2.0}, {60, 1.5}}}, {110.25, 110.0}},
+    {"2 s of wall-clock time at 110 s, and the clock set back 10 s at 115 s",
+      {{LiveHost::pointAt, LiveHost::pointAt}, 0.25, 85, 0.0, {{40, 2.0}, {60, -10.0}}}, {115.25, 115.0}},
+    {"a ship moored from its first fix beside a moving boat, a fix a second for 60 s",
+      {{mooredShipAt, turningBoatAt}, 1.0, 61, 1.0, {}}, {160.0, 159.0}},
+    {"a boat reporting every 10 s", {{turningBoatAt}, 10.0, 7, 10.0, {}}, {160.0}},
+    {"a moored ship's first fix, 2.5 s before the kill", {{mooredShipAt}, 2.5, 1, 2.5, {}}, {100.0}},
   };
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.name);
     kelTest::ScratchDirectory scratch;
     const std::string file = scratch.file("killed.hdf5");
-    const kelTest::KilledChild writer = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
-      kelTest::ScopedSystemTime clock;
-      LiveHost live;
-      const std::vector<uint64_t> ships = {live.createPlatform("first", 100.0), live.createPlatform("second", 100.0)};
-      const bool started = live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK;
-      for (int quarter = 1; started && quarter <= 84; ++quarter)
-      {
-        for (const uint64_t ship : ships)
-          live.sendPoint(ship, 100.0 + quarter / 4.0);
-        if (const auto step = c.clockStepsAfterQuarter.find(quarter); step != c.clockStepsAfterQuarter.end())
-          clock.advance(step->second);
-      }
-      holdUntilKilled(started);
-      return 0;
-    });
+    const kelTest::KilledChild writer = c.feed.logInto(file);
     ASSERT_TRUE(writer.held);
     ASSERT_TRUE(writer.worked);
     ASSERT_TRUE(WIFSIGNALED(writer.status)) << kelTest::childEnd(writer.status);
@@ -1432,9 +1527,12 @@ TEST(LiveLoggingRunTest, AKilledHdf5RunLeavesWhatItLoggedUpToItsLastFlushAndTheN
     // The HDF5 tools read it too.
     EXPECT_FALSE(hdf5test::block(hdf5test::h5dump("-H", kept), "DATASET", "Platform").empty());
     const std::map<uint64_t, std::vector<double>> times = hdf5PointTimesIn(kept);
-    ASSERT_EQ(2u, times.size());
-    for (const auto& [ship, shipTimes] : times)
-      EXPECT_EQ(range(100.0, c.lastKept, 0.25), shipTimes) << ship;
+    expectEveryFixButThoseOfTheLastTwoSeconds(c.feed, times);
+    // The platforms' ids follow the order they were made in.
+    ASSERT_EQ(c.lastKept.size(), times.size());
+    auto lastKept = c.lastKept.begin();
+    for (const auto& [platform, platformTimes] : times)
+      EXPECT_EQ(range(100.0, *lastKept++, c.feed.every), platformTimes) << platform;
 
     LiveHost live;
     ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(scratch.file("next.hdf5"), 200.0));
@@ -1944,7 +2042,7 @@ DOVeri::PIPlatformPoint mooredShipAt(double time)
 // it stands: what the log keeps from the disk stays the fixes of the last two seconds.
 TEST(LiveLoggingRunTest, AKilledAsiLogKeepsEveryFixButThoseOfTheLastTwoSeconds)
 {
-  using Fix = DOVeri::PIPlatformPoint (*)(double);
+  using Fix = KilledFeed::Fix;
   const struct
   {
     const char* what;
@@ -1963,55 +2061,12 @@ TEST(LiveLoggingRunTest, AKilledAsiLogKeepsEveryFixButThoseOfTheLastTwoSeconds)
     SCOPED_TRACE(row.what);
     kelTest::ScratchDirectory scratch;
     const std::string file = scratch.file("killed.asi");
-    const kelTest::KilledChild writer = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
-      kelTest::ScopedSystemTime clock;
-      kelTest::DataSettings freshHome(true);
-      LiveHost live;
-      live.api.setSettings(&freshHome);
-      const bool started = live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK;
-      std::vector<uint64_t> ids;
-      for (int k = 0; started && k < row.fixes; ++k)
-      {
-        const double time = 100.0 + k * row.every;
-        live.scenario.setTime(time);
-        for (size_t p = 0; p < row.platforms.size(); ++p)
-        {
-          const DOVeri::PIPlatformPoint fix = row.platforms[p](time);
-          if (k == 0)
-          {
-            const DOVeri::PIPlatformHeader header("ship " + std::to_string(p), 0, "ship.ive");
-            ids.push_back(DOVeri::createPlatform(&header, &fix));
-          }
-          else
-            DOVeri::addDataPoint(ids[p], &fix);
-        }
-        clock.advance(row.every);
-      }
-      holdUntilKilled(started);
-      return 0;
-    });
+    const KilledFeed feed{row.platforms, row.every, row.fixes, row.every, {}};
+    const kelTest::KilledChild writer = feed.logInto(file);
     ASSERT_TRUE(writer.held);
     ASSERT_TRUE(writer.worked);
     ASSERT_TRUE(WIFSIGNALED(writer.status)) << kelTest::childEnd(writer.status);
-
-    // The fix sent k-th arrived (fixes - k) * every seconds before the kill.
-    std::set<double> kept;
-    std::set<double> sent;
-    for (int k = 0; k < row.fixes; ++k)
-    {
-      sent.insert(100.0 + k * row.every);
-      if ((row.fixes - k) * row.every > FileWriterLib::LIVE_LOG_FLUSH_INTERVAL)
-        kept.insert(100.0 + k * row.every);
-    }
-    const std::map<uint64_t, std::vector<double>> lines = lineTimesIn(file);
-    EXPECT_EQ(row.platforms.size(), lines.size()) << kelTest::readFile(file);
-    for (const auto& [platform, times] : lines)
-    {
-      const std::set<double> written(times.begin(), times.end());
-      EXPECT_TRUE(std::includes(written.begin(), written.end(), kept.begin(), kept.end()))
-        << "platform " << platform << ": " << written.size() << " of " << kept.size() << " fixes written";
-      EXPECT_TRUE(std::includes(sent.begin(), sent.end(), written.begin(), written.end())) << platform;
-    }
+    expectEveryFixButThoseOfTheLastTwoSeconds(feed, lineTimesIn(file));
   }
 }
 

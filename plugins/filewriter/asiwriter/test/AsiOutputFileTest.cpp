@@ -8,19 +8,29 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <gtest/gtest.h>
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/PIORVANEPreferences.h"
 #include "pluginapi/PIServerFunctions.h"
 #include "pluginapi/test/RecordingHost.h"
 #include "plugins/common/zip/izipfile.h"
 #include "plugins/filewriter/asiwriter/AsiOutputFile.h"
+#include "plugins/filewriter/asiwriter/AsiWriter.h"
 #include "testing/FailedSaves.h"
 #include "testing/FileModes.h"
+#include "testing/FullFileSystem.h"
 #include "testing/KilledChild.h"
+#include "testing/PluginDataHost.h"
+#include "testing/RecordedNotices.h"
 #include "testing/RefusedRenames.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/SkippedModeRows.h"
@@ -280,6 +290,101 @@ TEST_F(AsiOutputFileTest, ASaveKilledPartWayLeavesAnUnfinishedFileThatTheNextSav
   EXPECT_EQ((std::vector<std::string>{"busy.asi", "log.HDF5.unfinished", "notes.unfinished-x",
               "other.zip.unfinished-3", "run.asi", "run.asi.unfinished"}),
     namesIn(scratch_.path()));
+}
+
+/// The bound on the size of the files the process writes; a process that writes past it is ended by SIGXFSZ, as a
+/// program killed at that moment of its write, and dumps no core.
+void boundFileSizes(rlim_t bytes)
+{
+  std::signal(SIGXFSZ, SIG_DFL);
+  const rlimit noCore = {0, 0};
+  ::setrlimit(RLIMIT_CORE, &noCore);
+  rlimit bound = {};
+  ::getrlimit(RLIMIT_FSIZE, &bound);
+  bound.rlim_cur = bytes;
+  ::setrlimit(RLIMIT_FSIZE, &bound);
+}
+
+// A File > Export of a large scenario (three ships of 4000 fixes with velocities) over an older file is killed at moments
+// of its write drawn at random (fixed seeds), and at its last byte, where it ends: killed, it leaves the older file
+// whole and beside it "<name>.unfinished", what it wrote up to the kill, which the next export into the name tells and
+// keeps; ended, the file is the new one whole and nothing is left beside it.
+TEST(AsiOutputFileExportTest, AnExportKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWholeAndTheNextExportTellsWhatIsLeft)
+{
+  kelTest::PluginDataHost host;
+  kelTest::NoticeRecorder notices(host.context);
+  DOVeri::initializeScenario("large.asi");
+  std::vector<uint64_t> ships;
+  for (int ship = 0; ship < 3; ++ship)
+  {
+    const DOVeri::PIPlatformHeader header("ship " + std::to_string(ship), 0, "ship.ive");
+    for (int fix = 0; fix < 4000; ++fix)
+    {
+      const DOVeri::PIPlatformPoint point(fix, DOVeri::PIPoint(0.75 + 1e-6 * fix, 0.1 * ship, 0.0),
+        DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(5.0, 2.0 * ship, 0.0), DOVeri::PI_INVALID_POINT,
+        DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+      if (fix == 0)
+        ships.push_back(DOVeri::createPlatform(&header, &point));
+      else
+        ASSERT_EQ(0, DOVeri::addDataPoint(ships.back(), &point));
+    }
+  }
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.file("run.asi");
+  FileWriterLib::FileWriterPreferences options;
+  options.setFileName(path);
+  options.setSelectedPlatforms(ships);
+  options.setStartTime(0.0);
+  options.setEndTime(4000.0);
+  options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+  const auto exportScenario = [&options] { return FileWriterLib::AsiWriter().write(options); };
+  ASSERT_EQ(0, exportScenario());
+  const std::string whole = kelTest::readFile(path);
+  ASSERT_GT(whole.size(), 100000u);
+
+  std::vector<size_t> cuts;
+  for (const unsigned seed : {1u, 2u, 3u, 4u, 5u})
+  {
+    std::mt19937 draw(seed);
+    cuts.push_back(std::uniform_int_distribution<size_t>(1, whole.size() - 1)(draw));
+  }
+  cuts.push_back(whole.size());
+  const std::string old = "an older scenario\n";
+  const std::string left = path + ".unfinished";
+  for (const size_t cut : cuts)
+  {
+    SCOPED_TRACE("killed past byte " + std::to_string(cut) + " of " + std::to_string(whole.size()));
+    std::filesystem::remove(left);
+    scratch.write("run.asi", old);
+    notices.take();
+    const kelTest::KilledChild exporter = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled&) {
+      boundFileSizes(static_cast<rlim_t>(cut));
+      return exportScenario();
+    });
+    const bool killed = cut < whole.size();
+    if (!killed)
+    {
+      ASSERT_TRUE(WIFEXITED(exporter.status) && WEXITSTATUS(exporter.status) == 0)
+        << kelTest::childEnd(exporter.status);
+      EXPECT_TRUE(whole == kelTest::readFile(path)) << "the new file is whole";
+      EXPECT_EQ(std::vector<std::string>{"run.asi"}, namesIn(scratch.path()));
+      continue;
+    }
+    ASSERT_TRUE(WIFSIGNALED(exporter.status) && WTERMSIG(exporter.status) == SIGXFSZ)
+      << kelTest::childEnd(exporter.status);
+    EXPECT_EQ(old, kelTest::readFile(path));
+    EXPECT_EQ((std::vector<std::string>{"run.asi", "run.asi.unfinished"}), namesIn(scratch.path()));
+    const std::string cutShort = kelTest::readFile(left);
+    EXPECT_TRUE(cutShort.size() <= cut && whole.compare(0, cutShort.size(), cutShort) == 0)
+      << "what the export wrote up to the kill";
+
+    ASSERT_EQ(0, exportScenario());
+    EXPECT_EQ((std::vector<kelTest::Notice>{{ZADezuri::NOTIFY_WARN, "A save of " + path + " ended before it was "
+                "complete; what it wrote, cut short, is kept in " + left + "."}}),
+      notices.take());
+    EXPECT_TRUE(whole == kelTest::readFile(path)) << "the next export writes the file whole";
+    EXPECT_TRUE(cutShort == kelTest::readFile(left)) << "and keeps what the killed one left";
+  }
 }
 
 /// The lines of a scenario that a save writes, numbered from `first`.

@@ -1,6 +1,9 @@
 #include "plugins/filewriter/zipexport/ZipWriter.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -9,6 +12,7 @@
 #include <system_error>
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
+#include "core/text/WriterHold.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/common/zip/ZipFileUtils.h"
@@ -39,7 +43,8 @@ void report(const std::string& what, const std::string& path, int cause)
 class WorkingDirectory
 {
 public:
-  /// A new directory at the path, or with "-1", "-2", … appended when the name is taken.
+  /// A new directory at the path, or with "-1", "-2", … appended when the name is taken, held by this export as a
+  /// writer holds its file (kelCore::WriterHold::isHeld sees it) until it is discarded or the program ends.
   static WorkingDirectory fresh(const std::string& path)
   {
     for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt)
@@ -52,6 +57,13 @@ public:
     }
     return failed_(path);
   }
+  ~WorkingDirectory()
+  {
+    if (hold_ >= 0)
+      ::close(hold_);
+  }
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
 
   /// The directory at the path, made when it is not one.
   static WorkingDirectory at(const std::string& path)
@@ -75,7 +87,14 @@ public:
   }
 
 private:
-  WorkingDirectory(const std::string& path, bool made) : path_(path), made_(made) {}
+  WorkingDirectory(const std::string& path, bool made) : path_(path), made_(made)
+  {
+    if (!made_)
+      return;
+    hold_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (hold_ >= 0)
+      ::flock(hold_, LOCK_EX | LOCK_NB);
+  }
 
   /// No directory: the one at the path could not be made, which is reported with the system's cause.
   static WorkingDirectory failed_(const std::string& path)
@@ -86,6 +105,8 @@ private:
 
   std::string path_;
   bool made_;
+  /// The open directory whose lock this export holds; −1 for none.
+  int hold_ = -1;
 };
 
 /// The stem of the archive whose staging directory has the name: "<stem>" of "<stem>_<YYYYmmdd-HHMMSS>", or of that
@@ -106,9 +127,9 @@ std::string stagedStem(const std::string& name)
   return name.size() == end || numbered ? name.substr(0, mark) : std::string();
 }
 
-/// Tells what a save left in each staging directory of an archive export in `folder`: an export that ended while it
-/// wrote its scenario there leaves it, its scenario file cut short, and the folder is the one its next export goes
-/// into.
+/// Tells each staging directory of an archive export in `folder` that an export left as it ended, which the folder is
+/// the one its next export goes into: one killed while it wrote its scenario there leaves the scenario file cut short,
+/// which is told as a save's; one killed later, while it copied the scenario's files or packed them, leaves them.
 void tellUnfinishedStagings(const std::string& folder, const std::string& extension)
 {
   std::error_code error;
@@ -116,8 +137,14 @@ void tellUnfinishedStagings(const std::string& folder, const std::string& extens
   {
     std::error_code notFolder;
     const std::string stem = stagedStem(entry.path().filename().string());
-    if (!stem.empty() && entry.is_directory(notFolder))
-      tellUnfinishedSaves((entry.path() / (stem + "." + extension)).string());
+    if (stem.empty() || !entry.is_directory(notFolder))
+      continue;
+    const std::string scenario = (entry.path() / (stem + "." + extension)).string();
+    if (!kelCore::AtomicFileWriter::Replacement::leftBeside(scenario, kelCore::AtomicFileWriter::UNFINISHED).empty())
+      tellUnfinishedSaves(scenario);
+    else if (!kelCore::WriterHold::isHeld(entry.path().string()))
+      ZADezuri::notify("An archive export ended before its archive was complete; the files it gathered for it are "
+        "kept in " + entry.path().string() + ".", ZADezuri::NOTIFY_WARN);
   }
 }
 

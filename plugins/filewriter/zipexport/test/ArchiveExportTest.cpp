@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <typeinfo>
@@ -699,6 +700,121 @@ TEST_F(ArchiveExportTest, AnArchiveExportNeverReplacesAnArchiveThatAnotherExport
                 "as " + own}),
       std::vector<std::string>(reported.begin() + static_cast<std::ptrdiff_t>(errorsBefore), reported.end()));
     EXPECT_TRUE(warnings().empty()) << warnings().front();
+  }
+}
+
+// An archive export over an earlier archive is killed (by the signal of a bound on the size of files) at a moment drawn
+// at random (fixed seeds) while it writes its scenario, while it copies a model and while it packs the archive, or
+// after its last byte. Killed during its write, it leaves the earlier archive whole and beside it the archive's new
+// file, "<target>.unfinished", cut short, and its dated staging directory: the scenario's file cut short in it under
+// ".unfinished", or the files it gathered. Killed after its last byte, it leaves the new archive whole and nothing
+// beside it. The next archive export into the folder tells the archive's new file and each staging directory left (one
+// with the scenario cut short as a save's), and keeps them.
+TEST_F(ArchiveExportTest, AnExportKilledAtAnyMomentLeavesTheEarlierArchiveOrTheNewOneWholeAndTheNextExportTellsWhatIsLeft)
+{
+  const kelTest::ScopedSystemTime clock(EXPORT_TIME);
+  serveLocator();
+  platform("Resolute", "frigate");
+  // A model that does not deflate, larger than the scenario, so that the archive's packing writes the largest file.
+  std::string model(65536, '\0');
+  std::mt19937 noise(7);
+  for (char& byte : model)
+    byte = static_cast<char>(noise());
+  locator_.files[{Locator::FileLocatorInterface_MODEL, "frigate"}] = put("models/frigate.flt", model);
+  const std::string archive = scratch_.file("out/trip.zip");
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(0, exportTo(archive));
+  testing::internal::GetCapturedStdout();
+  const std::vector<std::string> gathered = {"data/frigate.flt", "trip.asi", "trip.rul", "trip.svml", "trip.toc"};
+  const std::vector<std::string> packed = below(TOP + "/", gathered);
+  ASSERT_EQ(packed, members(archive));
+  const auto besidePacked = [&packed](std::vector<std::string> names) {
+    names.insert(names.end(), packed.begin(), packed.end());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const size_t scenario = member(archive, TOP + "/trip.asi").size();
+  const size_t whole = fs::file_size(archive);
+  ASSERT_LT(scenario, model.size());
+  ASSERT_LT(model.size(), whole);
+
+  const std::string staging = scratch_.file("out/" + TOP);
+  const std::string toldStaging = "An archive export ended before its archive was complete; the files it gathered for "
+    "it are kept in " + staging + ".";
+  const auto toldCutShort = [](const std::string& kept) {
+    return "A save of " + kept.substr(0, kept.size() - std::string(".unfinished").size()) +
+      " ended before it was complete; what it wrote, cut short, is kept in " + kept + ".";
+  };
+  const struct
+  {
+    const char* name;
+    unsigned seed;
+    /// The bytes within which the bound is drawn: from the first, up to the second.
+    size_t from;
+    size_t to;
+    /// What is left below the folder, and what the next export tells of it.
+    std::vector<std::string> left;
+    std::vector<std::string> told;
+  } cases[] = {
+    {"killed while it writes its scenario", 1, 1, scenario,
+      {"trip.zip", "trip.zip.unfinished", TOP + "/trip.asi.unfinished"},
+      {toldCutShort(archive + ".unfinished"), toldCutShort(staging + "/trip.asi.unfinished")}},
+    {"killed while it copies a model", 2, scenario, model.size(), besidePacked({"trip.zip", "trip.zip.unfinished"}),
+      {toldCutShort(archive + ".unfinished"), toldStaging}},
+    {"killed while it packs the archive", 3, model.size(), whole,
+      besidePacked({"trip.zip", "trip.zip.unfinished"}), {toldCutShort(archive + ".unfinished"), toldStaging}},
+    {"killed after its last byte", 4, whole, whole + 1, {"trip.zip"}, {}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(scratch_.file("out"));
+    put("out/trip.zip", "earlier archive");
+    std::mt19937 draw(c.seed);
+    const size_t cut = std::uniform_int_distribution<size_t>(c.from, c.to - 1)(draw);
+    const kelTest::KilledChild exporter = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
+      std::freopen("/dev/null", "w", stdout);
+      std::signal(SIGXFSZ, SIG_DFL);
+      const rlimit noCore = {0, 0};
+      ::setrlimit(RLIMIT_CORE, &noCore);
+      rlimit bound = {};
+      ::getrlimit(RLIMIT_FSIZE, &bound);
+      bound.rlim_cur = cut;
+      ::setrlimit(RLIMIT_FSIZE, &bound);
+      holdUntilKilled(exportTo(archive) == 0);
+      return 1;
+    });
+    ASSERT_TRUE(WIFSIGNALED(exporter.status)) << kelTest::childEnd(exporter.status);
+    const bool ended = cut >= whole;
+    EXPECT_EQ(ended ? SIGKILL : SIGXFSZ, WTERMSIG(exporter.status)) << "past byte " << cut;
+    if (ended)
+    {
+      EXPECT_EQ(packed, members(archive));
+    }
+    else
+    {
+      EXPECT_EQ("earlier archive", kelTest::readFile(archive));
+    }
+    EXPECT_EQ(c.left, filesBelow(scratch_.file("out")));
+
+    std::map<std::string, std::string> leftBefore;
+    for (const std::string& name : c.left)
+      leftBefore[name] = kelTest::readFile(scratch_.file("out/" + name));
+
+    host_.host.lines.clear();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(0, exportTo(archive));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(c.told, warnings());
+    EXPECT_EQ(below(ended ? TOP + "/" : TOP + "-1/", gathered), members(archive));
+    for (const auto& [name, contents] : leftBefore)
+    {
+      if (name != "trip.zip")
+      {
+        EXPECT_TRUE(contents == kelTest::readFile(scratch_.file("out/" + name))) << name << " is kept as it was";
+      }
+    }
+    EXPECT_EQ(c.left, filesBelow(scratch_.file("out"))) << "the next export keeps what is left";
   }
 }
 

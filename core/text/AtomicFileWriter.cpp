@@ -558,7 +558,7 @@ bool AtomicFileWriter::write(const std::string& path, const std::function<void(O
   std::string& error) const
 {
   // A producer that throws destroys the replacement uncommitted, which removes the new file.
-  Replacement replacement(path);
+  Replacement replacement(path, numberedSuffix_);
   replacement.heldLock_ = heldLock_;
   produce(replacement.output_);
   return replacement.commit(error);
@@ -583,6 +583,17 @@ AtomicFileWriter::Replacement::Replacement(const std::string& path, const std::s
   // lock waits out rather than leave the file unlocked.
   if (newFile_ && !numberedSuffix_.empty())
     ::flock(output_.fd_, LOCK_EX);
+}
+
+std::string AtomicFileWriter::Replacement::Left::told() const
+{
+  if (superseded)
+    return kept + " holds an older copy of " + replaced + ", which a later save has written since.";
+  if (writtenInPlace)
+    return "A save of " + replaced + " did not finish writing the complete new file into it in place, as " + replaced +
+      " cannot be replaced by a new file: " + replaced + " may be cut short, and " + kept +
+      " holds the complete new file.";
+  return "A save of " + replaced + " ended before it was complete; what it wrote, cut short, is kept in " + kept + ".";
 }
 
 std::vector<AtomicFileWriter::Replacement::Left> AtomicFileWriter::Replacement::leftBeside(const std::string& name,

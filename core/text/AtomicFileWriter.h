@@ -44,6 +44,12 @@ public:
   AtomicFileWriter() = default;
   /// A writer for a caller that holds `held`, the lock of the file it writes, while it writes.
   explicit AtomicFileWriter(const LockFile& held) : heldLock_(&held) {}
+  /// The same writer, whose new file has the numbered name that the suffix makes (Replacement), which a user finds,
+  /// and a look for files left tells, where the writer ends before its commit.
+  AtomicFileWriter(const LockFile& held, std::string numberedSuffix)
+    : heldLock_(&held), numberedSuffix_(std::move(numberedSuffix))
+  {
+  }
 
   /**
    * The text of the new file while it is produced: appended pieces gather in a
@@ -185,6 +191,10 @@ public:
       /// place of the one it was to replace (its mark, OLDER, says so, and COMPLETE is gone): the target is then whole
       /// and newer, and the new file is an older copy of it.
       bool superseded = false;
+
+      /// What a later save tells of it: that it holds an older copy (`superseded`), the complete new file of a target
+      /// that may be cut short (`writtenInPlace`), or what its writer wrote, cut short, beside a target as it was.
+      std::string told() const;
     };
     /// The new files of numbered names with the suffix beside `name`, in its folder, that no writer holds, sorted by
     /// the file each was to replace and then by name.
@@ -279,6 +289,8 @@ public:
 
 private:
   const LockFile* heldLock_ = nullptr;
+  /// The suffix of the new file's numbered name; empty for a name of new letters.
+  std::string numberedSuffix_;
 };
 
 }

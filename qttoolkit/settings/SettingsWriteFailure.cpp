@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +50,29 @@ bool takeLock(std::optional<kelCore::LockFile>& lock, const std::string& file, c
   lock.reset();
   lock.emplace(file, static_cast<int>(bound.remainingTime()));
   return true;
+}
+
+/// Tells on the notification stream what each save of the settings file that ended before its commit left beside it
+/// ("<file>.unfinished", kelCore::AtomicFileWriter::UNFINISHED), once in the program's run for each state of each
+/// file left, as the file is saved at every change.
+void tellUnfinishedSaves(const std::string& file)
+{
+  static std::mutex toldGuard;
+  static std::set<std::string> told;
+  using kelCore::AtomicFileWriter;
+  for (const AtomicFileWriter::Replacement::Left& left :
+    AtomicFileWriter::Replacement::leftBeside(file, AtomicFileWriter::UNFINISHED))
+  {
+    const std::string text = left.told();
+    {
+      const std::lock_guard<std::mutex> guard(toldGuard);
+      if (!told.insert(text).second)
+        continue;
+    }
+    const kelNotify::NotifySeverity severity = left.superseded ? kelNotify::NOTIFY_INFO : kelNotify::NOTIFY_WARN;
+    if (kelNotify::isNotifyEnabled(severity))
+      kelNotify::notify(severity) << text << std::endl;
+  }
 }
 
 /// The text of the settings file; empty for a file not made yet. False, with `why`, when it could not be read.
@@ -125,6 +150,7 @@ bool saveSettings(const QSettings& settings, const SettingsChange& change, std::
   // A file the user may not write is left as it is, though its folder would take a new one.
   if (!settings.isWritable())
     return failed(whySettingsNotWritten(settings));
+  tellUnfinishedSaves(file);
   while (true)
   {
     {
@@ -145,7 +171,10 @@ bool saveSettings(const QSettings& settings, const SettingsChange& change, std::
           return failed({});
       }
       if (now == before)
-        return after == before || kelCore::AtomicFileWriter(*lock).write(file, after, cause) || failed({});
+      {
+        const kelCore::AtomicFileWriter writer(*lock, kelCore::AtomicFileWriter::UNFINISHED);
+        return after == before || writer.write(file, after, cause) || failed({});
+      }
       before = now;
     }
     if (!changedText(before, format, change, after, cause))

@@ -30,7 +30,8 @@ using SettingsChange = std::function<bool(QSettings& settings)>;
  * file's lock (kelCore::LockFile, which excludes the class's writers as well), the file is read, the change is made to
  * what it holds, and the result is written in its place through kelCore::AtomicFileWriter, by a rename or, in a file
  * that refuses to be replaced (one mounted over another), in place, so that of several processes saving the file at
- * once none loses what another saved. The new text is made before the lock is taken and made again where another
+ * once none loses what another saved. The new file is written beside it as "<file>.unfinished" ("-2", "-3" and on),
+ * which a program that ends before the save is done leaves, and which a later save tells, once in its program's run. The new text is made before the lock is taken and made again where another
  * process wrote the file in between. Saves run on the window's thread: the lock is waited for two seconds at most
  * (SETTINGS_LOCK_WAIT, shared by the saves of a SettingsSaveBatch that stands), after which the save fails with
  * "another process holds its lock file <name>". `settings` itself is not changed. A

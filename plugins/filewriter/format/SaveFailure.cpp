@@ -16,21 +16,12 @@ std::string saveFailureHeading(int cause)
 
 void tellUnfinishedSaves(const std::string& name)
 {
-  for (const auto& [replaced, kept, writtenInPlace, superseded] :
-    kelCore::AtomicFileWriter::Replacement::leftBeside(name, kelCore::AtomicFileWriter::UNFINISHED))
+  using kelCore::AtomicFileWriter;
+  for (const AtomicFileWriter::Replacement::Left& left :
+    AtomicFileWriter::Replacement::leftBeside(name, AtomicFileWriter::UNFINISHED))
   {
-    if (kelCore::getExtension(replaced, true) == ".hdf5")
-      continue;
-    if (superseded)
-      ZADezuri::notify(kept + " holds an older copy of " + replaced + ", which a later save has written since.",
-        ZADezuri::NOTIFY_INFO);
-    else if (writtenInPlace)
-      ZADezuri::notify("A save of " + replaced + " did not finish writing the complete new file into it in place, as " +
-        replaced + " cannot be replaced by a new file: " + replaced + " may be cut short, and " + kept +
-        " holds the complete new file.", ZADezuri::NOTIFY_WARN);
-    else
-      ZADezuri::notify("A save of " + replaced + " ended before it was complete; what it wrote, cut short, is kept in " +
-        kept + ".", ZADezuri::NOTIFY_WARN);
+    if (kelCore::getExtension(left.replaced, true) != ".hdf5")
+      ZADezuri::notify(left.told(), left.superseded ? ZADezuri::NOTIFY_INFO : ZADezuri::NOTIFY_WARN);
   }
 }
 

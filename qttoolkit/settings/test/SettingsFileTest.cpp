@@ -1,8 +1,12 @@
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <optional>
+#include <random>
 #include <vector>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <gtest/gtest.h>
 #include <QDateTime>
 #include <QDir>
@@ -18,6 +22,7 @@
 #include "qttoolkit/settings/test/SettingsTestSupport.h"
 #include "testing/FullFileSystem.h"
 #include "testing/HeldFifo.h"
+#include "testing/KilledChild.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ProcessesAtOneSignal.h"
 #include "testing/RefusedRenames.h"
@@ -821,6 +826,111 @@ TEST_F(SettingsFileTest, ARenameRefusedForAnotherCauseFailsTheSaveWithItsCause)
   EXPECT_EQ("Could not write settings file " + file.toStdString() + ": Invalid cross-device link",
     capture.messages()[0].text);
   model.setReadOnly(true);
+}
+
+// A save of three hundred settings into a file that holds others is killed at a moment drawn at random (fixed seeds)
+// while it makes and writes its new text (by the signal of a bound on the size of files), and as it renames its
+// complete new file into the file's place, or it ends. Killed, it leaves the old file whole and beside it at most its
+// new file, "<file>.unfinished", which the next save tells once, and keeps, and a stale lock file, which the next save
+// takes over and removes; ended, it leaves the new file whole and nothing beside it.
+TEST_F(SettingsFileTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWholeAndTheNextSaveTellsWhatIsLeft)
+{
+  const kelQt::SettingsChange threeHundred = [](QSettings& stored) {
+    for (int key = 0; key < 300; ++key)
+      stored.setValue(QStringLiteral("Saved/Key %1").arg(key), QStringLiteral("value %1 of the save").arg(key));
+    return true;
+  };
+  const QVariantMap old = {{"Kept/Old", 1}, {"Changed", "before"}};
+  const QString whole = writeIni("whole.ini", old);
+  ASSERT_TRUE(kelQt::saveSettings(QSettings(whole, QSettings::IniFormat), threeHundred));
+  const QByteArray saved = fileText(whole);
+  ASSERT_TRUE(QFile::remove(whole));
+  // The files of the settings file's name and beside it.
+  const auto beside = [this] {
+    return QDir(dir.path()).entryList({QStringLiteral("ORVANE*")}, QDir::Files | QDir::Hidden).join(' ').toStdString();
+  };
+
+  enum class End
+  {
+    AT_A_BYTE,
+    AT_THE_RENAME,
+    ENDED
+  };
+  const struct
+  {
+    const char* name;
+    End end;
+    unsigned seed;
+  } cases[] = {
+    {"killed at a byte drawn with seed 1", End::AT_A_BYTE, 1},
+    {"killed at a byte drawn with seed 2", End::AT_A_BYTE, 2},
+    {"killed at a byte drawn with seed 3", End::AT_A_BYTE, 3},
+    {"killed as it renames its new file into the file's place", End::AT_THE_RENAME, 0},
+    {"ended", End::ENDED, 0},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const QString file = writeIni("ORVANE.ini", old);
+    const QByteArray before = fileText(file);
+    const std::string name = QFile::encodeName(file).toStdString();
+    std::mt19937 draw(c.seed);
+    const auto cut = static_cast<rlim_t>(std::uniform_int_distribution<int>(1, saved.size() - 1)(draw));
+    const kelTest::KilledChild saver = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
+      std::optional<kelTest::RefusedRenames> killedAtTheRename;
+      if (c.end == End::AT_THE_RENAME)
+        killedAtTheRename.emplace(std::vector<std::string>{name}, EBUSY, [] { std::raise(SIGKILL); });
+      if (c.end == End::AT_A_BYTE)
+      {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit noCore = {0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        rlimit bound = {};
+        ::getrlimit(RLIMIT_FSIZE, &bound);
+        bound.rlim_cur = cut;
+        ::setrlimit(RLIMIT_FSIZE, &bound);
+      }
+      holdUntilKilled(kelQt::saveSettings(QSettings(file, QSettings::IniFormat), threeHundred));
+      return 1;
+    });
+    ASSERT_TRUE(WIFSIGNALED(saver.status)) << kelTest::childEnd(saver.status);
+    if (c.end == End::ENDED)
+    {
+      EXPECT_TRUE(saver.worked);
+      EXPECT_EQ(saved, fileText(file));
+      EXPECT_EQ("ORVANE.ini", beside());
+      continue;
+    }
+    EXPECT_EQ(c.end == End::AT_A_BYTE ? SIGXFSZ : SIGKILL, WTERMSIG(saver.status));
+    EXPECT_EQ(before, fileText(file));
+    const bool leftItsNewFile = c.end == End::AT_THE_RENAME;
+    EXPECT_EQ(leftItsNewFile ? "ORVANE.ini ORVANE.ini.lock ORVANE.ini.unfinished" : "ORVANE.ini", beside());
+    if (leftItsNewFile)
+    {
+      EXPECT_EQ(saved, fileText(file + ".unfinished"));
+    }
+
+    kelTest::NotifyCapture capture;
+    for (const char* change : {"after", "again"})
+    {
+      EXPECT_TRUE(kelQt::saveSettingsOrWarn(QSettings(file, QSettings::IniFormat), [change](QSettings& stored) {
+        stored.setValue("Changed", change);
+        return true;
+      }));
+      EXPECT_EQ(change, readAsTheNextStart(file).value("Changed").toString());
+    }
+    ASSERT_EQ(leftItsNewFile ? 1u : 0u, capture.messages().size()) << capture.text();
+    if (leftItsNewFile)
+    {
+      EXPECT_EQ(kelNotify::NOTIFY_WARN, capture.messages()[0].severity);
+      EXPECT_EQ("A save of " + name + " ended before it was complete; what it wrote, cut short, is kept in " + name +
+          ".unfinished.",
+        capture.messages()[0].text);
+      EXPECT_EQ(saved, fileText(file + ".unfinished")) << "the next save keeps it";
+    }
+    EXPECT_EQ(leftItsNewFile ? "ORVANE.ini ORVANE.ini.unfinished" : "ORVANE.ini", beside());
+    QFile::remove(file + ".unfinished");
+  }
 }
 
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,6 +86,19 @@ inline KilledChild inChildProcess(const std::function<int(const HoldUntilKilled&
   close(told[0]);
   close(kept[1]);
   return killed;
+}
+
+/// Bounds the size of the files the process writes: a write past `bytes` ends it by SIGXFSZ, as a program killed at that
+/// moment of its write, without a core dump. For a child's work (inChildProcess).
+inline void endAtFileSize(rlim_t bytes)
+{
+  std::signal(SIGXFSZ, SIG_DFL);
+  const rlimit noCore = {0, 0};
+  ::setrlimit(RLIMIT_CORE, &noCore);
+  rlimit bound = {};
+  ::getrlimit(RLIMIT_FSIZE, &bound);
+  bound.rlim_cur = bytes;
+  ::setrlimit(RLIMIT_FSIZE, &bound);
 }
 
 /// How a child ended, for a failure's message.

@@ -5,7 +5,6 @@
 #include <optional>
 #include <random>
 #include <vector>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <gtest/gtest.h>
 #include <QDateTime>
@@ -881,15 +880,7 @@ TEST_F(SettingsFileTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWholeA
       if (c.end == End::AT_THE_RENAME)
         killedAtTheRename.emplace(std::vector<std::string>{name}, EBUSY, [] { std::raise(SIGKILL); });
       if (c.end == End::AT_A_BYTE)
-      {
-        std::signal(SIGXFSZ, SIG_DFL);
-        const rlimit noCore = {0, 0};
-        ::setrlimit(RLIMIT_CORE, &noCore);
-        rlimit bound = {};
-        ::getrlimit(RLIMIT_FSIZE, &bound);
-        bound.rlim_cur = cut;
-        ::setrlimit(RLIMIT_FSIZE, &bound);
-      }
+        kelTest::endAtFileSize(cut);
       holdUntilKilled(kelQt::saveSettings(QSettings(file, QSettings::IniFormat), threeHundred));
       return 1;
     });

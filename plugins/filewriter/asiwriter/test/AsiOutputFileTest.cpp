@@ -292,33 +292,23 @@ TEST_F(AsiOutputFileTest, ASaveKilledPartWayLeavesAnUnfinishedFileThatTheNextSav
     namesIn(scratch_.path()));
 }
 
-/// The bound on the size of the files the process writes; a process that writes past it is ended by SIGXFSZ, as a
-/// program killed at that moment of its write, and dumps no core.
-void boundFileSizes(rlim_t bytes)
-{
-  std::signal(SIGXFSZ, SIG_DFL);
-  const rlimit noCore = {0, 0};
-  ::setrlimit(RLIMIT_CORE, &noCore);
-  rlimit bound = {};
-  ::getrlimit(RLIMIT_FSIZE, &bound);
-  bound.rlim_cur = bytes;
-  ::setrlimit(RLIMIT_FSIZE, &bound);
-}
-
-// A File > Export of a large scenario (three ships of 4000 fixes with velocities) over an older file is killed at moments
-// of its write drawn at random (fixed seeds), and at its last byte, where it ends: killed, it leaves the older file
-// whole and beside it "<name>.unfinished", what it wrote up to the kill, which the next export into the name tells and
-// keeps; ended, the file is the new one whole and nothing is left beside it.
+// In a fresh home, a File > Export of a large scenario (three ships of 2000 fixes with velocities) over an older file is
+// killed (by the signal of a bound on the size of files) at moments of its write drawn at random (fixed seeds), and
+// at its last byte, where it ends: killed, it leaves the older file whole and beside it "<name>.unfinished", what it
+// wrote up to the kill, which the next export into the name tells and keeps; ended, the file is the new one whole and
+// nothing is left beside it.
 TEST(AsiOutputFileExportTest, AnExportKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWholeAndTheNextExportTellsWhatIsLeft)
 {
   kelTest::PluginDataHost host;
+  kelTest::DataSettings freshHome(true);
+  host.api.setSettings(&freshHome);
   kelTest::NoticeRecorder notices(host.context);
   DOVeri::initializeScenario("large.asi");
   std::vector<uint64_t> ships;
   for (int ship = 0; ship < 3; ++ship)
   {
     const DOVeri::PIPlatformHeader header("ship " + std::to_string(ship), 0, "ship.ive");
-    for (int fix = 0; fix < 4000; ++fix)
+    for (int fix = 0; fix < 2000; ++fix)
     {
       const DOVeri::PIPlatformPoint point(fix, DOVeri::PIPoint(0.75 + 1e-6 * fix, 0.1 * ship, 0.0),
         DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(5.0, 2.0 * ship, 0.0), DOVeri::PI_INVALID_POINT,
@@ -335,7 +325,7 @@ TEST(AsiOutputFileExportTest, AnExportKilledAtAnyMomentLeavesTheOldFileOrTheNewO
   options.setFileName(path);
   options.setSelectedPlatforms(ships);
   options.setStartTime(0.0);
-  options.setEndTime(4000.0);
+  options.setEndTime(2000.0);
   options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
   const auto exportScenario = [&options] { return FileWriterLib::AsiWriter().write(options); };
   ASSERT_EQ(0, exportScenario());
@@ -358,7 +348,7 @@ TEST(AsiOutputFileExportTest, AnExportKilledAtAnyMomentLeavesTheOldFileOrTheNewO
     scratch.write("run.asi", old);
     notices.take();
     const kelTest::KilledChild exporter = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled&) {
-      boundFileSizes(static_cast<rlim_t>(cut));
+      kelTest::endAtFileSize(static_cast<rlim_t>(cut));
       return exportScenario();
     });
     const bool killed = cut < whole.size();

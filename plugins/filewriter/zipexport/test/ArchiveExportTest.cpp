@@ -774,13 +774,7 @@ TEST_F(ArchiveExportTest, AnExportKilledAtAnyMomentLeavesTheEarlierArchiveOrTheN
     const size_t cut = std::uniform_int_distribution<size_t>(c.from, c.to - 1)(draw);
     const kelTest::KilledChild exporter = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
       std::freopen("/dev/null", "w", stdout);
-      std::signal(SIGXFSZ, SIG_DFL);
-      const rlimit noCore = {0, 0};
-      ::setrlimit(RLIMIT_CORE, &noCore);
-      rlimit bound = {};
-      ::getrlimit(RLIMIT_FSIZE, &bound);
-      bound.rlim_cur = cut;
-      ::setrlimit(RLIMIT_FSIZE, &bound);
+      kelTest::endAtFileSize(static_cast<rlim_t>(cut));
       holdUntilKilled(exportTo(archive) == 0);
       return 1;
     });

@@ -5,6 +5,10 @@
 //   BM_Feed_NoLogging    the same feed with the service bound but no run (the reference);
 //   BM_Direct_AsiFormat  the same points written straight through the ASI format, without the data API
 //                        and the streaming model;
+//   BM_StandingFleet_LoggingAsi, BM_StandingFleet_NoLogging  a fleet of as many that stands from its first point,
+//                        moored ships giving positions and velocities of zero without attitude, in a fresh home
+//                        ("Generate Orientation" on), logged into an ASI file and not logged: the log writes each
+//                        standing point as it comes, as its position;
 //   BM_LateFeed_InOrder/N, BM_LateFeed_Swapped/N  one platform's N positions with velocities and no angles (a
 //                        feed without angles, "Generate Orientation" off) logged into an ASI file, in order, and
 //                        with every tenth pair of points swapped, the later sent first: the log finds the
@@ -37,6 +41,7 @@
 #include "plugins/filewriter/format/FileWriterPreferences.h"
 #include "plugins/filewriter/livelogging/LiveLoggingAdapter.h"
 #include "testing/LiveLoggingHost.h"
+#include "testing/PluginDataHost.h"
 
 namespace
 {
@@ -60,16 +65,19 @@ DOVeri::PIPlatformPoint pointOf(int platform, int step)
 }
 
 /// Runs the benchmark's iterations, each on a fresh host whose clock stands at 1 s with the live-logging service
-/// bound: `create` makes the platforms and gives what `send` needs, then a run into the named file starts unless the
-/// name is empty. Only `send`, which feeds the points, and the run's stop are timed.
+/// bound, and the settings where given: `create` makes the platforms and gives what `send` needs, then a run into the
+/// named file starts unless the name is empty. Only `send`, which feeds the points, and the run's stop are timed.
 template <typename Create, typename Send>
-void timedRuns(benchmark::State& state, const std::string& file, Create create, Send send)
+void timedRuns(benchmark::State& state, const std::string& file, Create create, Send send,
+  kelTest::DataSettings* settings = nullptr)
 {
   for (auto _ : state)
   {
     state.PauseTiming();
     {
       auto host = std::make_unique<kelTest::LiveLoggingHost>();
+      if (settings)
+        host->api.setSettings(settings);
       host->scenario.mode = 0;
       DOVeri::initializeScenario("live-bench.asi");
       FileWriterLib::LiveLoggingAdapter adapter;
@@ -122,7 +130,47 @@ void feed(benchmark::State& state, const std::string& file)
   state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+/// A moored ship's point at the step: at its place, with a velocity of zero and no angles.
+DOVeri::PIPlatformPoint mooredPointOf(int platform, int step)
+{
+  return DOVeri::PIPlatformPoint(1.0 + 0.1 * step, DOVeri::PIPoint(0.75, 0.1 + 0.001 * platform, 0.0),
+    DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(0.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT,
+    DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+}
+
+/// Feeds the standing fleet's points through the live data API in a fresh home, logging into the named file unless it
+/// is empty.
+void standingFleet(benchmark::State& state, const std::string& file)
+{
+  kelTest::DataSettings freshHome(true);
+  const auto create = [] {
+    std::vector<DOVeri::UniqueID_t> ids;
+    for (int p = 0; p < PLATFORMS; ++p)
+    {
+      const DOVeri::PIPlatformHeader header("S" + std::to_string(p), 0, "ship.ive");
+      const DOVeri::PIPlatformPoint first = mooredPointOf(p, 0);
+      ids.push_back(DOVeri::createPlatform(&header, &first));
+    }
+    return ids;
+  };
+  const auto send = [](kelTest::LiveLoggingHost& host, const std::vector<DOVeri::UniqueID_t>& ids) {
+    for (int step = 1; step <= STEPS; ++step)
+    {
+      host.scenario.setTime(1.0 + 0.1 * step);
+      for (int p = 0; p < PLATFORMS; ++p)
+      {
+        const DOVeri::PIPlatformPoint point = mooredPointOf(p, step);
+        DOVeri::addDataPoint(ids[p], &point);
+      }
+    }
+  };
+  timedRuns(state, file, create, send, &freshHome);
+  state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void BM_Feed_LoggingAsi(benchmark::State& state) { feed(state, outputPath(".asi")); }
+void BM_StandingFleet_LoggingAsi(benchmark::State& state) { standingFleet(state, outputPath("-standing.asi")); }
+void BM_StandingFleet_NoLogging(benchmark::State& state) { standingFleet(state, ""); }
 void BM_Feed_LoggingHdf5(benchmark::State& state) { feed(state, outputPath(".hdf5")); }
 void BM_Feed_NoLogging(benchmark::State& state) { feed(state, ""); }
 
@@ -209,6 +257,10 @@ BENCHMARK(BM_Feed_NoLogging)->Unit(benchmark::kMillisecond)->Iterations(1)->Repe
 BENCHMARK(BM_Feed_LoggingAsi)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(REPETITIONS)
   ->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_Feed_LoggingHdf5)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(REPETITIONS)
+  ->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_StandingFleet_NoLogging)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(REPETITIONS)
+  ->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_StandingFleet_LoggingAsi)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(REPETITIONS)
   ->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_Direct_AsiFormat)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(REPETITIONS)
   ->MeasureProcessCPUTime()->UseRealTime();

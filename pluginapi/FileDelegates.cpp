@@ -17,6 +17,11 @@ int FileImportExportDelegateV2::processFileWithWidget(const std::string& fullPat
 
 CancellableFileOpen::~CancellableFileOpen() = default;
 
+bool CancellableFileOpen::lastOpenCancelledBeforeReading() const
+{
+  return false;
+}
+
 FileExportDelegate::~FileExportDelegate() = default;
 
 FileExportDelegateAdapter::FileExportDelegateAdapter(FileExportDelegate* legacyDelegate)

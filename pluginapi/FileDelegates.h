@@ -56,6 +56,9 @@ public:
   virtual ~CancellableFileOpen();
   /// Whether the user cancelled the last open that the delegate ran.
   virtual bool lastOpenCancelled() const = 0;
+  /// Whether that cancel came before anything of the file was read, as the user kept the scenario that the open
+  /// would replace: the host then tells that nothing of it was read. False unless the delegate tells so.
+  virtual bool lastOpenCancelledBeforeReading() const;
 };
 
 /// The older export interface.

@@ -80,6 +80,12 @@ FileLoadTelling FileLoadTelling::cancelled(const std::string& files)
           "Loading of " + files + " was cancelled. What was read before the cancel stays loaded."};
 }
 
+FileLoadTelling FileLoadTelling::cancelledBeforeReading(const std::string& files)
+{
+  return {TOAST, "File Loading Cancelled",
+          "Loading of " + files + " was cancelled before anything of it was read. The scenario stays as it was."};
+}
+
 std::string FileLoadTelling::reasons(const std::vector<std::string>& lines)
 {
   std::string text;

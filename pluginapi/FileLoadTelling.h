@@ -45,6 +45,9 @@ struct FileLoadTelling
     bool append);
   /// That the load of the files was cancelled, and that what was read before stays loaded.
   static FileLoadTelling cancelled(const std::string& files);
+  /// That the load of the files was cancelled before anything of them was read (the user kept the scenario they
+  /// would replace), and that the scenario stays as it was.
+  static FileLoadTelling cancelledBeforeReading(const std::string& files);
 
   /// The most reason lines a box quotes.
   static constexpr std::size_t MAXIMUM_REASONS = 5;

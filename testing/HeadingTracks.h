@@ -2,7 +2,8 @@
 
 // The tracks whose headings and pitches the host works out, as users meet them, for the tests of the roads that
 // write or copy what the host worked out: positions only that turn, stand and start at rest, headings given at some
-// fixes only, and positions with speeds and no courses as a receiver's GPX file gives them. Each is a platform's
+// fixes only, and positions with speeds and no courses as a receiver's GPX file gives them; and a ride with every
+// kind of stop, for the tools that thin a track, with the fixes a cull by angle keeps of it. Each is a platform's
 // points in time order from a given second, in latitude, longitude (radians) and altitude, velocities east, north
 // and up. Header-only; the program links the plug-in API.
 
@@ -65,6 +66,20 @@ inline std::vector<Fix> drive(double t0, double step, const std::vector<Leg>& le
   return fixes;
 }
 
+/// The earth's radius of curvature east-west (prime vertical) and north-south (meridian) at the latitude (radians), over
+/// EARTH_RADIUS.
+inline double eastRadiusOver(double latitude)
+{
+  constexpr double E2 = 0.0066943799901378;
+  return 1.0 / std::sqrt(1.0 - E2 * std::sin(latitude) * std::sin(latitude));
+}
+inline double northRadiusOver(double latitude)
+{
+  constexpr double E2 = 0.0066943799901378;
+  const double w = std::sqrt(1.0 - E2 * std::sin(latitude) * std::sin(latitude));
+  return (1.0 - E2) / (w * w * w);
+}
+
 /// The points of the fixes about the origin (degrees): a point's speed runs along the course of the fixes, that of the
 /// leg arriving at it (the first's, of the leg after it), level, and is nil where they do not move, as the GPX reader
 /// gives a speed without a course.
@@ -82,12 +97,15 @@ inline std::vector<DOVeri::PIPlatformPoint> pointsOf(const std::vector<Fix>& fix
     DOVeri::PIPoint velocity = DOVeri::PI_INVALID_POINT;
     if (fix.speed >= 0.0 && fixes.size() > 1)
     {
+      // Along the course of the places on the earth, whose metres north and east of the origin are the fixes' scaled
+      // by the earth's radii of curvature there over the round radius that placed them.
       const Fix& from = fixes[k == 0 ? 0 : k - 1];
       const Fix& to = fixes[k == 0 ? 1 : k];
-      const double length = std::hypot(to.east - from.east, to.north - from.north);
-      velocity = length > 0.0
-        ? DOVeri::PIPoint(fix.speed * (to.east - from.east) / length, fix.speed * (to.north - from.north) / length, 0.0)
-        : DOVeri::PIPoint(0.0, 0.0, 0.0);
+      const double east = (to.east - from.east) * eastRadiusOver(lat);
+      const double north = (to.north - from.north) * northRadiusOver(lat);
+      const double length = std::hypot(east, north);
+      velocity = length > 0.0 ? DOVeri::PIPoint(fix.speed * east / length, fix.speed * north / length, 0.0)
+                              : DOVeri::PIPoint(0.0, 0.0, 0.0);
     }
     const DOVeri::PIPoint angles =
       std::isnan(fix.yaw) ? DOVeri::PI_INVALID_POINT : DOVeri::PIPoint(fix.yaw * RADIANS_PER_DEGREE, 0.0, 0.0);
@@ -190,6 +208,33 @@ inline uint64_t addTrack(const Track& track)
     DOVeri::addDataPoints(id, &rest);
   DOVeri::setPlatformInterpolate(id, true);
   return id;
+}
+
+/// A ride of positions only, a fix every 10 s from `t0`, with every kind of stop a cull by angle meets: four fixes at
+/// rest, 60 s on 120 degrees at 5 m/s, 30 s standing at a junction, 60 s on 30 degrees, a U-turn (10 s on 120 degrees,
+/// then 30 s on 210 degrees), a 30-s pause, and north for 30 s, 20 s standing on the road and 30 s more.
+inline Track rideWithEveryKindOfStop(double t0)
+{
+  using namespace headingTracks;
+  return {"ride with stops", pointsOf(drive(t0, 10.0, {{3, 0.0, 0.0}, {6, 5.0, 120.0}, {3, 0.0, 0.0},
+    {6, 5.0, 30.0}, {1, 5.0, 120.0}, {3, 5.0, 210.0}, {3, 0.0, 0.0}, {3, 5.0, 0.0}, {2, 0.0, 0.0}, {3, 5.0, 0.0}}),
+    43.6, 5.9)};
+}
+
+/// A window of the ride with stops up to its end, from the second `from` after its start, and the seconds after its
+/// start of the fixes a cull by 0.1 degree keeps of it: the window's first, the last fix at each turn and the ride's
+/// last. A stop at a turn is kept by its last fix, and a stop on a straight road is dropped with the road.
+struct CulledWindow
+{
+  const char* what;
+  double from;
+  std::vector<double> kept;
+};
+inline std::vector<CulledWindow> culledWindowsOfTheRide()
+{
+  return {{"the whole ride, begun at rest", 0.0, {0, 120, 180, 190, 250, 330}},
+    {"a window begun in the stop at the junction", 100.0, {100, 180, 190, 250, 330}},
+    {"a window begun in the pause", 240.0, {240, 330}}};
 }
 
 }

@@ -58,6 +58,7 @@
 #include "qttoolkit/settings/BoundStringListSetting.h"
 #include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/settings/SettingsWriteFailure.h"
 #include "qttoolkit/settings/StartupLayoutManager.h"
 #include "qttoolkit/view/ViewWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
@@ -557,6 +558,8 @@ void kelMainWindow::closeEvent(QCloseEvent* event)
       return;
     event->accept();
   }
+  if (!closeSaves_)
+    closeSaves_ = std::make_unique<kelQt::SettingsSaveBatch>();
   scenario_->clock()->stop();
   stopAllTimers_();
   if (layoutManager_)

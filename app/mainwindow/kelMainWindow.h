@@ -18,7 +18,7 @@ class Ui_kelMainWindow;
 namespace kelExamples { class SkyNodeTimeUpdater; }
 namespace osg { class GraphicsContext; }
 namespace osgEarth { class MapNode; }
-namespace kelQt { class ActionRegistry; class BoundStringListSetting; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
+namespace kelQt { class ActionRegistry; class BoundStringListSetting; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class SettingsSaveBatch; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MousePositionManipulator; }
 namespace kelVis { class Picker; class PickerHighlightShader; class View; class Viewer; }
 namespace PIServer { class PluginDragAndDrop; }
@@ -355,6 +355,9 @@ private:
   kelQt::ConsoleDataModel& consoleDataModel_;
   std::shared_ptr<UTILS::CommandLineArguments> arguments_;
   std::unique_ptr<kelQt::SettingsModel> settings_;
+  /// The saves of settings from the close on, after which the console is gone: they wait for the settings' lock once,
+  /// and their warnings go to standard error as well (kelQt::SettingsSaveBatch).
+  std::unique_ptr<kelQt::SettingsSaveBatch> closeSaves_;
   kelQt::Settings::ObserverPtr settingsObserver_;
   std::shared_ptr<MessageBoxApi> messageBoxes_;
   std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner_;

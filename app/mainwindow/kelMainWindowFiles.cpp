@@ -21,6 +21,7 @@
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundStringListSetting.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/settings/SettingsWriteFailure.h"
 #include "qttoolkit/widgets/MruList.h"
 #include "qttoolkit/widgets/Toast.h"
 
@@ -39,7 +40,11 @@ void kelMainWindow::initRecentFileList_()
   commands_->registry().registerAction("File", "Clear Recent Files", mru_->clearAction());
   mru_->setFiles(recentFilesSetting_->value());
   connect(mru_.get(), &kelQt::MruList::fileSelected, this, &kelMainWindow::openFile);
-  connect(mru_.get(), &kelQt::MruList::mruListChanged, recentFilesSetting_.get(), &kelQt::BoundStringListSetting::setValue);
+  connect(mru_.get(), &kelQt::MruList::mruListChanged, this, [this](const QStringList& files) {
+    recentFilesSetting_->setValue(files);
+    // Saved at once, as the other remembered settings are: a program that is killed never saves the rest.
+    kelQt::saveValueOrWarn(*settings_, keys::MOST_RECENTLY_USED);
+  });
   connect(recentFilesSetting_.get(), &kelQt::BoundStringListSetting::valueChanged, mru_.get(), &kelQt::MruList::setFiles);
 }
 

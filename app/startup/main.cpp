@@ -71,6 +71,7 @@
 #include "qttoolkit/console/SimpleConsoleTextFilter.h"
 #include "qttoolkit/console/StdStreamConsoleChannel.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/settings/SettingsWriteFailure.h"
 #include "qttoolkit/widgets/DockWidget.h"
 #include "qttoolkit/widgets/SplashScreen.h"
 #include "qttoolkit/widgets/Toast.h"
@@ -492,6 +493,9 @@ std::optional<int> StartupSequence::processCommandLine()
 
 std::optional<int> StartupSequence::start_()
 {
+  // Until the console is shown, the saves of settings wait once for their lock, and their warnings go to standard
+  // error as well.
+  std::optional<kelQt::SettingsSaveBatch> unseenSaves(std::in_place);
   QCoreApplication::setApplicationName("ORVANE");
   QCoreApplication::setOrganizationName("Tarnwick");
   QCoreApplication::setOrganizationDomain("orvane.tarnwick.com");
@@ -593,6 +597,7 @@ std::optional<int> StartupSequence::start_()
   UTILS::QtUtils::cleanLoggerWithSettings(*logger, *mainWindow_->settings());
   logger->bindTo(&console_);
   logBound_ = true;
+  unseenSaves.reset();
   if (UTILS::SafeApplication* safeApplication = UTILS::SafeApplication::safeInstance())
     safeApplication->setErrorChannel(console_.registerChannel("ORVANE"));
   if (stdStreams_)

@@ -76,8 +76,8 @@ std::string markOf(const std::string& newFile)
 
 /// Creates a file of a new name beside `target` ("<target><infix>XXXXXX") with the permissions `mode` leaves under
 /// the file-creation mask; -1, with errno set, when none could be made. A numbered name is "<target><infix>", or
-/// else "<target><infix>-2", "-3" and on, the first that is free; a mark of a free one (markOf) is of a file that
-/// is gone and goes before the name is taken, so that it never says a new file of the name is complete.
+/// else "<target><infix>-2", "-3" and on, the first that is free; the marks of a free one (COMPLETE, OLDER) are of a
+/// file that is gone and go before the name is taken, so that they never say anything of a new file of the name.
 int createBeside(const std::string& target, mode_t mode, std::string& created, const std::string& infix = ".",
   bool numbered = false)
 {
@@ -92,7 +92,8 @@ int createBeside(const std::string& target, mode_t mode, std::string& created, c
       created += LETTERS[letter(names)];
     struct stat status;
     if (numbered && ::lstat(created.c_str(), &status) != 0 && errno == ENOENT)
-      ::unlink(markOf(created).c_str());
+      for (const char* mark : {AtomicFileWriter::COMPLETE, AtomicFileWriter::OLDER})
+        ::unlink((created + mark).c_str());
     const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST)
       return fd;
@@ -124,6 +125,13 @@ int openTemporary(const std::string& target, std::string& temporary, const std::
   return fd;
 }
 
+/// Whether there is a file (or a link, or anything else) of the name.
+bool exists(const std::string& name)
+{
+  struct stat status;
+  return ::lstat(name.c_str(), &status) == 0;
+}
+
 /// Whether a writer holds the file open now: the lock that a replacement of a numbered name holds until its commit.
 bool heldByAWriter(const std::string& file)
 {
@@ -146,6 +154,68 @@ std::string replacedBy(const std::string& name, const std::string& suffix)
   const bool numbered = number.size() > 1 && number[0] == '-' &&
     std::all_of(number.begin() + 1, number.end(), [](char c) { return c >= '0' && c <= '9'; });
   return number.empty() || numbered ? name.substr(0, mark) : std::string();
+}
+
+/// Calls `found` with each regular file in the folder of `name` whose name is numbered with the suffix, with the name
+/// (in that folder) of the file it was to replace.
+template <typename Found>
+void forEachNumberedBeside(const std::string& name, const std::string& suffix, Found found)
+{
+  const std::filesystem::path folder = std::filesystem::path(name).parent_path();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, error))
+  {
+    const std::string replaced = replacedBy(entry.path().filename().string(), suffix);
+    std::error_code notFile;
+    if (!replaced.empty() && entry.is_regular_file(notFile))
+      found(entry.path().string(), (entry.path().parent_path() / replaced).string());
+  }
+}
+
+/// Marks each complete new file left beside `target` (one of a numbered name with the suffix, with its mark COMPLETE,
+/// that no writer holds) as an older copy: a commit has just put a newer file in the target's place, which is then
+/// whole. The mark COMPLETE becomes OLDER; where that fails the copy stays told as the complete one, as before.
+void markOlderCopies(const std::string& target, const std::string& suffix)
+{
+  const std::string targetName = std::filesystem::path(target).filename().string();
+  forEachNumberedBeside(target, suffix, [&](const std::string& kept, const std::string& replaced) {
+    if (std::filesystem::path(replaced).filename() == targetName && exists(markOf(kept)) && !heldByAWriter(kept))
+      ::rename(markOf(kept).c_str(), (kept + AtomicFileWriter::OLDER).c_str());
+  });
+}
+
+/// Renames `from` to `to` unless a file of that name exists, which is then left as it is: 0, EEXIST where the name is
+/// taken, or the cause. A file system that cannot make the rename depend on that (the system answers EINVAL) has the
+/// name looked at first, which leaves a moment between the look and the rename.
+int renameUnlessTaken(const std::string& from, const std::string& to)
+{
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    return 0;
+  if (errno != EINVAL)
+    return errno;
+  struct stat status;
+  if (::lstat(to.c_str(), &status) == 0)
+    return EEXIST;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+/// Keeps the complete new file `newFile`, whose target's name another file took while it was written, under a name of
+/// its own beside the target: "<stem>-2<extension>", "-3" and on, the first that is free. The name it is kept under;
+/// `newFile` where no name of its own could be taken.
+std::string keepUnderOwnName(const std::string& newFile, const std::string& target)
+{
+  const std::filesystem::path path(target);
+  for (int number = 2; number < 100; ++number)
+  {
+    const std::string own =
+      (path.parent_path() / (path.stem().string() + "-" + std::to_string(number) + path.extension().string())).string();
+    const int cause = renameUnlessTaken(newFile, own);
+    if (cause == 0)
+      return own;
+    if (cause != EEXIST)
+      break;
+  }
+  return newFile;
 }
 
 /// Opens the new file that replaces `target`, as openTemporary does; -1 with errno EISDIR for a folder of the name,
@@ -480,11 +550,13 @@ bool AtomicFileWriter::write(const std::string& path, const std::function<void(O
   return replacement.commit(error);
 }
 
-AtomicFileWriter::Replacement::Replacement(const std::string& path, const std::string& numberedSuffix)
+AtomicFileWriter::Replacement::Replacement(const std::string& path, const std::string& numberedSuffix,
+  LaterFile laterFile)
   : path_(path),
     target_(replacedFile(path)),
     inPlace_(isWrittenInPlace(target_)),
-    numbered_(!numberedSuffix.empty())
+    numberedSuffix_(numberedSuffix),
+    keepsLaterFile_(laterFile == LaterFile::KEPT && !exists(target_))
 {
   std::string temporary;
   output_.attach_(inPlace_ ? ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC)
@@ -494,30 +566,32 @@ AtomicFileWriter::Replacement::Replacement(const std::string& path, const std::s
   newFile_ = !inPlace_ && output_.fd_ >= 0;
   // Only another program's look for files left behind may hold the new file, shared and for a moment, which the
   // lock waits out rather than leave the file unlocked.
-  if (newFile_ && numbered_)
+  if (newFile_ && !numberedSuffix_.empty())
     ::flock(output_.fd_, LOCK_EX);
 }
 
 std::vector<AtomicFileWriter::Replacement::Left> AtomicFileWriter::Replacement::leftBeside(const std::string& name,
   const std::string& numberedSuffix)
 {
-  const std::filesystem::path folder = std::filesystem::path(name).parent_path();
   std::vector<Left> found;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, error))
-  {
-    const std::string replaced = replacedBy(entry.path().filename().string(), numberedSuffix);
-    std::error_code notFile;
-    if (replaced.empty() || !entry.is_regular_file(notFile) || heldByAWriter(entry.path().string()))
-      continue;
-    struct stat status;
-    const bool marked = ::lstat(markOf(entry.path().string()).c_str(), &status) == 0;
-    found.push_back({(entry.path().parent_path() / replaced).string(), entry.path().string(), marked});
-  }
+  forEachNumberedBeside(name, numberedSuffix, [&found](const std::string& kept, const std::string& replaced) {
+    if (!heldByAWriter(kept))
+      found.push_back({replaced, kept, exists(markOf(kept)), exists(kept + OLDER)});
+  });
   std::sort(found.begin(), found.end(), [](const Left& one, const Left& other) {
     return std::tie(one.replaced, one.kept) < std::tie(other.replaced, other.kept);
   });
   return found;
+}
+
+bool AtomicFileWriter::Replacement::heldBeside(const std::string& name, const std::string& numberedSuffix)
+{
+  const std::filesystem::path named = std::filesystem::path(name).filename();
+  bool held = false;
+  forEachNumberedBeside(name, numberedSuffix, [&](const std::string& kept, const std::string& replaced) {
+    held = held || (std::filesystem::path(replaced).filename() == named && heldByAWriter(kept));
+  });
+  return held;
 }
 
 AtomicFileWriter::Replacement::~Replacement()
@@ -534,7 +608,7 @@ std::string AtomicFileWriter::Replacement::openFailure() const
 std::string AtomicFileWriter::Replacement::keep()
 {
   if (!newFile_)
-    return {};
+    return keptBesideLaterFile_ ? fileName_ : std::string();
   newFile_ = false;
   // The kept file is written no more: its lock goes, so that a reader may open it and a look for files left finds it.
   if (output_.fd_ >= 0)
@@ -544,42 +618,60 @@ std::string AtomicFileWriter::Replacement::keep()
 
 bool AtomicFileWriter::Replacement::commit(std::string& error)
 {
+  const bool numbered = !numberedSuffix_.empty();
   // The lock of a new file of a numbered name is held on a second descriptor of the file until the target has the new
   // contents, so that a look for files left (leftBeside) meanwhile does not take the file for one left.
-  const int lockHeld = numbered_ && newFile_ ? ::fcntl(output_.fd_, F_DUPFD_CLOEXEC, 0) : -1;
+  const int lockHeld = numbered && newFile_ ? ::fcntl(output_.fd_, F_DUPFD_CLOEXEC, 0) : -1;
   int cause = output_.close_(!inPlace_);
   bool renamed = false;
   bool kept = false;
-  std::string inPlaceFailure;
+  std::string failedStep;
   if (cause == 0 && newFile_)
   {
-    renamed = ::rename(fileName_.c_str(), target_.c_str()) == 0;
+    int renameCause = 0;
+    if (keepsLaterFile_)
+      renameCause = renameUnlessTaken(fileName_, target_);
+    else if (::rename(fileName_.c_str(), target_.c_str()) != 0)
+      renameCause = errno;
+    renamed = renameCause == 0;
     // A file mounted over another (one file of a home kept elsewhere) refuses to be replaced as busy: the complete
     // new file is then written into it where it stands.
-    if (!renamed && errno == EBUSY)
+    if (renameCause == EBUSY)
     {
       sayWrittenInPlace(path_, target_);
-      inPlaceFailure = writeInPlace(fileName_, target_, heldLock_, numbered_, kept);
+      failedStep = writeInPlace(fileName_, target_, heldLock_, numbered, kept);
+    }
+    else if (renameCause == EEXIST && keepsLaterFile_)
+    {
+      // Another writer's file took the name while this one was written: both files stay, each under a name of its own.
+      fileName_ = keepUnderOwnName(fileName_, target_);
+      failedStep = "another file of that name came into being while it was written, and is left as it is";
+      kept = true;
+      keptBesideLaterFile_ = true;
     }
     else if (!renamed)
-      cause = errno;
+      cause = renameCause;
   }
-  const bool committed = cause == 0 && inPlaceFailure.empty();
+  const bool committed = cause == 0 && failedStep.empty();
   // The copy written into the target in place has done its work, and then its mark: a mark left without its file says
   // nothing. A target that a failed write in place left as it was has the new file's mark go too.
   if (committed && newFile_ && !renamed)
     ::unlink(fileName_.c_str());
-  if (numbered_ && !renamed && !kept)
+  if (numbered && !renamed && !kept)
     ::unlink(markOf(fileName_).c_str());
   if (lockHeld >= 0)
     ::close(lockHeld);
+  // The target now holds a newer file than any copy left of it.
+  if (committed && numbered)
+    markOlderCopies(target_, numberedSuffix_);
   // A commit that failed leaves the new file to `keep`, or to the destructor, which removes it.
   if (committed || renamed || kept)
     newFile_ = false;
   if (committed)
     return true;
-  error = inPlaceFailure.empty() ? failure(path_, cause) : failure(path_, inPlaceFailure);
-  // The target written part-way is incomplete: the new file beside it is its one complete copy.
+  error = failure(path_, failedStep.empty() ? std::string(std::strerror(cause)) : failedStep);
+  // The new file is the one complete copy of what was written: beside a target written part-way, or beside another
+  // writer's file.
   if (kept)
     error += ". The complete new file is kept as " + fileName_;
   return false;

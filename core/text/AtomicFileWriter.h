@@ -32,7 +32,9 @@ class LockFile;
  * is kept beside it and the error says where. A new file of a numbered name is
  * marked complete before it is written in place (COMPLETE), so that where the
  * writer ends during that write, what it left is told for what it is. A writer made for a caller that holds the file's lock for the whole
- * of its read, change and write takes no lock of its own for that file.
+ * of its read, change and write takes no lock of its own for that file. Where the target had no file when the
+ * write began, a file that another writer put there meanwhile is never replaced: the commit fails and keeps the new
+ * file beside it under a name of its own (LaterFile).
  */
 class AtomicFileWriter
 {
@@ -122,6 +124,20 @@ public:
   };
 
   /**
+   * What a commit does with a file that came into being at the target's name after the writer began, where there was
+   * none then: another writer's save or log that ended first. KEPT leaves that file as it is and fails the commit,
+   * which keeps the complete new file beside it under a name of its own, "<stem>-2<extension>" ("-3" and on, the first
+   * that is free), and ends its error ". The complete new file is kept as <name>": what a save does, and a log
+   * without Force Overwrite. REPLACED puts the new file in its place, as over a file that was there from the start: a
+   * log with Force Overwrite.
+   */
+  enum class LaterFile
+  {
+    KEPT,
+    REPLACED
+  };
+
+  /**
    * A replacement written by a library that writes a file by its name over many calls (an archive writer, a
    * file stream): made, it opens the new file (or, for a target written in place, the target), which the
    * library then writes and closes under `fileName`; `commit` puts the new file in the target's place.
@@ -134,7 +150,8 @@ public:
     /// user can find where the writer ends before its commit: "<target><suffix>", else "<target><suffix>-2", "-3"
     /// and on, the first that is free. A file of a numbered name is locked until the commit has put its contents in
     /// the target, so that one left by a writer that ended before that is told from one being written (leftBeside).
-    explicit Replacement(const std::string& path, const std::string& numberedSuffix = {});
+    explicit Replacement(const std::string& path, const std::string& numberedSuffix = {},
+      LaterFile laterFile = LaterFile::KEPT);
 
     /// A new file of a numbered name that a writer which ended before its commit was done left beside its target.
     struct Left
@@ -148,10 +165,17 @@ public:
       /// is its one complete copy. Otherwise the new file holds what its writer wrote, cut short, and the target what
       /// it held before.
       bool writtenInPlace = false;
+      /// Whether the new file was complete (as `writtenInPlace` tells) and a later commit has put a newer file in the
+      /// place of the one it was to replace (its mark, OLDER, says so, and COMPLETE is gone): the target is then whole
+      /// and newer, and the new file is an older copy of it.
+      bool superseded = false;
     };
     /// The new files of numbered names with the suffix beside `name`, in its folder, that no writer holds, sorted by
     /// the file each was to replace and then by name.
     static std::vector<Left> leftBeside(const std::string& name, const std::string& numberedSuffix);
+    /// Whether a writer, of this program or another, holds a new file of a numbered name with the suffix that is to
+    /// replace `name`: a save or a log into that name is under way. A file left by a writer that ended is not held.
+    static bool heldBeside(const std::string& name, const std::string& numberedSuffix);
     /// Removes the new file when it was not committed.
     ~Replacement();
     Replacement(const Replacement&) = delete;
@@ -171,8 +195,9 @@ public:
     /// ends ". The complete new file is kept as <name>". Called once, after the library closed the file.
     bool commit(std::string& error);
     /// Leaves the new file where it stands, uncommitted or of a commit that failed, for a writer that keeps what
-    /// it wrote: the target keeps what it held. The name of the kept file; empty where there is no new file (none
-    /// was opened, it was committed or kept already, or the target is written in place).
+    /// it wrote: the target keeps what it held. The name of the kept file, also of one that the commit kept beside a
+    /// later file at the target's name (LaterFile::KEPT); empty where there is no new file (none was opened, it was
+    /// committed or kept already, or the target is written in place).
     std::string keep();
 
   private:
@@ -184,8 +209,11 @@ public:
     /// The file that the replacement replaces: the end of a chain of links, or the path.
     const std::string target_;
     const bool inPlace_;
-    /// Whether the new file has a numbered name, which a look for files left tells.
-    const bool numbered_;
+    /// The suffix of the new file's numbered name, which a look for files left tells; empty for a name of new letters.
+    const std::string numberedSuffix_;
+    /// Whether a file that comes into being at the target's name before the commit is left as it is: there was none
+    /// when the replacement was made, and the caller does not have it replaced (LaterFile).
+    const bool keepsLaterFile_;
     /// The lock of the target that the caller holds; none when the in-place write takes it.
     const LockFile* heldLock_ = nullptr;
     /// The new file opened, which the producer form writes through and the commit syncs.
@@ -193,6 +221,8 @@ public:
     std::string fileName_;
     /// Whether a new file beside the target is still to be renamed or removed.
     bool newFile_;
+    /// Whether the commit kept the new file under a name of its own beside a later file at the target's name.
+    bool keptBesideLaterFile_ = false;
   };
 
   /// The suffix of the new file of a replacement that a user may find where the program ends before its commit,
@@ -201,6 +231,9 @@ public:
   /// What the name of the mark of a complete new file of a numbered name adds to the file's ("<name>.complete"): an
   /// empty file made before the new file is written into its target in place and removed once the target holds it.
   static constexpr const char* COMPLETE = ".complete";
+  /// What the name of the mark of an older copy adds to the name of a new file of a numbered name ("<name>.older"):
+  /// the mark COMPLETE of a new file left beside its target, renamed by a later commit into that target.
+  static constexpr const char* OLDER = ".older";
 
   /// The error of a file that could not be written: "Could not write <path>: <the system's text of the cause>".
   static std::string failure(const std::string& path, int cause);

@@ -133,6 +133,7 @@ LockFile::LockFile(Named lockFile, int waitMilliseconds)
     if (waited >= waitMilliseconds)
     {
       error_ = "another process holds its lock file " + fileName_;
+      busy_ = true;
       return;
     }
     const timespec interval{0, static_cast<long>(pause) * 1000000L};

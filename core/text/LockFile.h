@@ -34,6 +34,8 @@ public:
   /// Why the lock is not held: the system's text of why the lock file could not be made, or that another process
   /// held it for the whole wait; empty while it is held.
   const std::string& error() const { return error_; }
+  /// Whether the lock is not held because another process held it for the whole wait.
+  bool busy() const { return busy_; }
   /// The name of the lock file.
   const std::string& fileName() const { return fileName_; }
 
@@ -55,6 +57,7 @@ private:
 
   const std::string fileName_;
   std::string error_;
+  bool busy_ = false;
 };
 
 }

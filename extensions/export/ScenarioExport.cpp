@@ -16,6 +16,7 @@
 #include "pluginserver/qthost/LoadErrorRecorder.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/settings/Settings.h"
+#include "qttoolkit/settings/SettingsWriteFailure.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/MruList.h"
 #include "qttoolkit/widgets/Toast.h"
@@ -140,6 +141,8 @@ void ExportExtension::showExportDialog_()
   const UTILS::ScopedOverrideCursor waitCursor(Qt::WaitCursor, nullptr);
   QApplication::processEvents();
   settings.setValue(STATE_SETTINGS_KEY, dialog.saveState());
+  // Saved at once, as the other remembered settings are: a program that is killed never saves the rest.
+  kelQt::saveValueOrWarn(settings, STATE_SETTINGS_KEY);
 
   const int index = exportFilter(dialog, *delegates, file);
   const PIServer::LoadErrorRecorder errors(provider_->pluginServer()->getConsole());

@@ -260,6 +260,7 @@ std::string FileReadPlugin::ContactInfo() const
 
 FileReaderEngine::Result FileReadPlugin::openFile_(const std::string& fileName, bool append)
 {
+  scenarioKept_ = false;
   // An append where no scenario is starts one.
   if (append && !DOVeri::isScenarioInitialized())
     loaded_.clear();
@@ -274,6 +275,7 @@ FileReaderEngine::Result FileReadPlugin::openFile_(const std::string& fileName, 
   // The user who keeps the scenario for the work it holds cancels the read before anything of it goes.
   if (!append && !scenarioMayGo(fileName))
   {
+    scenarioKept_ = true;
     writeConsoleLine(FileReaderEngine::CANCELED);
     return FileReaderEngine::CANCELED;
   }
@@ -383,7 +385,7 @@ void FileReadPlugin::openAndTell_(const std::vector<std::string>& names, bool ap
   {
     if (!scenarioMayGo(names.front()))
     {
-      show(ZADezuri::FileLoadTelling::cancelled(names.front()));
+      show(ZADezuri::FileLoadTelling::cancelledBeforeReading(names.front()));
       return;
     }
     DOVeri::deleteScenario();
@@ -406,8 +408,11 @@ void FileReadPlugin::openAndTell_(const std::vector<std::string>& names, bool ap
     const FileReaderEngine::Result result = openFile_(name, appendEach);
     if (result == FileReaderEngine::CANCELED || didNotLoad(result))
     {
-      show(result == FileReaderEngine::CANCELED ? ZADezuri::FileLoadTelling::cancelled(name)
-                                                : ZADezuri::FileLoadTelling::didNotLoad(name, recorded.reasons()));
+      if (result != FileReaderEngine::CANCELED)
+        show(ZADezuri::FileLoadTelling::didNotLoad(name, recorded.reasons()));
+      else
+        show(scenarioKept_ ? ZADezuri::FileLoadTelling::cancelledBeforeReading(name)
+                           : ZADezuri::FileLoadTelling::cancelled(name));
       return;
     }
     list(opened, name);
@@ -445,6 +450,11 @@ int FileReadPlugin::AsiExportDelegate::processFileWithOptions(const std::string&
 bool FileReadPlugin::AsiExportDelegate::lastOpenCancelled() const
 {
   return lastOpenCancelled_;
+}
+
+bool FileReadPlugin::AsiExportDelegate::lastOpenCancelledBeforeReading() const
+{
+  return lastOpenCancelled_ && plugin_.scenarioKept_;
 }
 
 }

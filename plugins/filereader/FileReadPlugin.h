@@ -86,6 +86,7 @@ public:
     int processFileWithOptions(const std::string& fullPath, const Options& options) const override;
     int fillOptions(const QWidget* editor, Options& options) const override;
     bool lastOpenCancelled() const override;
+    bool lastOpenCancelledBeforeReading() const override;
 
   private:
     FileReadPlugin& plugin_;
@@ -114,6 +115,9 @@ private:
   std::unique_ptr<AsiInterface::Resolver> resolver_;
   /// The files read into the host's scenario, by this plug-in, since it was opened.
   LoadedFiles loaded_;
+  /// Whether the last open was cancelled before anything of its file was read, as the user kept the scenario that it
+  /// would replace.
+  bool scenarioKept_ = false;
 };
 
 }

@@ -10,7 +10,7 @@ bool LoadedFiles::identify(const std::string& name, Identity& identity)
   struct stat status {};
   if (::stat(name.c_str(), &status) != 0)
     return false;
-  identity = {status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+  identity = {status.st_dev, status.st_ino, status.st_size, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
   return true;
 }
 

@@ -13,6 +13,9 @@ namespace FileReaderPlugin
  * it was read: a file is known by any of its names (another path to it, a link) and whatever the scenario is named
  * after (File > Export names it after the export), while a new file that the system gave the number of one removed
  * since, or a file written anew since it was read, is none of them. A name at which no file stands names none of them.
+ * The time of change is that of the file's status (st_ctime), which every write moves and no tool sets back, unlike
+ * the time of modification that a copy or an archive gives the file; a rename, a new link or a change of mode
+ * moves it as well, after which the file counts as another.
  */
 class LoadedFiles
 {
@@ -25,7 +28,7 @@ public:
   void clear();
 
 private:
-  /// The device, the inode, the size, and the time of the last change of the contents in seconds and nanoseconds.
+  /// The device, the inode, the size, and the time of the last change of the status in seconds and nanoseconds.
   using Identity = std::tuple<dev_t, ino_t, off_t, time_t, long>;
   /// The identity of the file at the name; false when no file stands there.
   static bool identify(const std::string& name, Identity& identity);

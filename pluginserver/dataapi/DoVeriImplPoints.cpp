@@ -188,9 +188,18 @@ void headTheStandingStart(kelData::DataStore& store, uint64_t platformId, const 
   });
 }
 
+/// Whether the two updates hold one orientation.
+bool sameOrientation(const kelData::PlatformUpdate& a, const kelData::PlatformUpdate& b)
+{
+  return a.psi() == b.psi() && a.theta() == b.theta() && a.phi() == b.phi();
+}
+
 /**
  * Gives the platform's updates after `from` that stand or rest where it is, each from the one before, the
- * orientation of `from` where they work theirs out, as they took it from the update before.
+ * orientation of `from` where they work theirs out, as they took it from the update before. Each of them took the
+ * orientation of the one before, so the carry ends at the first that holds that of `from` already: a standing track
+ * sent newest first, each point put before the stored first with the orientation that one holds, costs no walk over
+ * the stop after it.
  */
 void carryThroughTheStop(kelData::DataStore& store, uint64_t platformId, const kelData::PlatformUpdate& from)
 {
@@ -199,7 +208,7 @@ void carryThroughTheStop(kelData::DataStore& store, uint64_t platformId, const k
   double end = from.time();
   while (const kelData::PlatformUpdate* next = it.next())
   {
-    if (!next->orientationcalculated() || arrival(*next, *before) == Arrival::MOVES)
+    if (!next->orientationcalculated() || arrival(*next, *before) == Arrival::MOVES || sameOrientation(*next, from))
       break;
     end = next->time();
     before = next;

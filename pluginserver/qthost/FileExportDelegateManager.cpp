@@ -64,11 +64,14 @@ int processWithWidget(const ZADezuri::FileImportExportDelegate* delegate, const 
 }
 
 /// What processing files answers for a delegate's open that did not answer 0: the user's cancel where the delegate
-/// tells of one, a failure (1) otherwise.
+/// tells of one, before anything was read or after, a failure (1) otherwise.
 int failure(const ZADezuri::FileImportExportDelegate* delegate)
 {
   const auto* cancellable = dynamic_cast<const ZADezuri::CancellableFileOpen*>(delegate);
-  return cancellable && cancellable->lastOpenCancelled() ? FileExportDelegateManager::CANCELLED : 1;
+  if (!cancellable || !cancellable->lastOpenCancelled())
+    return 1;
+  return cancellable->lastOpenCancelledBeforeReading() ? FileExportDelegateManager::CANCELLED_BEFORE_READING
+                                                       : FileExportDelegateManager::CANCELLED;
 }
 
 /// Takes a delegate's answer for the file: false on a failure; otherwise lists the file as processed

@@ -58,6 +58,8 @@ public:
 
   /// What processing files answers when the user cancelled a file's open (ZADezuri::CancellableFileOpen).
   static constexpr int CANCELLED = 2;
+  /// What it answers when the user cancelled a file's open before anything of the file was read.
+  static constexpr int CANCELLED_BEFORE_READING = 3;
 
   /// Runs a modal dialog and gives its result; tests put their own in place of QDialog::exec.
   using DialogRunner = std::function<int(QDialog&)>;
@@ -84,7 +86,7 @@ public:
   /// Writes the file through the entry; the delegate's result, 1 for an index out of range.
   int saveFile(int index, const QString& filename, const ZADezuri::StringMap& options) const;
   /// Runs the entry over every file, the first one with the user's options; 0 done or nothing to do, 1 failed,
-  /// CANCELLED when the user cancelled a file's open. The files after one that
+  /// CANCELLED (CANCELLED_BEFORE_READING) when the user cancelled a file's open. The files after one that
   /// failed or was cancelled are not run.
   int processFiles(int index, QWidget* parent, const QStringList& files, QStringList* processed, bool append) const;
   /// Runs each file, in sorted order, through the entry of its extension; files without one are skipped. The

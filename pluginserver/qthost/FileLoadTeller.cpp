@@ -35,10 +35,13 @@ int FileLoadTeller::open(const QString& file, const std::function<int()>& open)
   reading(file);
   const LoadErrorRecorder lines(console_);
   const int result = open();
-  if (result == FileExportDelegateManager::CANCELLED)
+  if (result == FileExportDelegateManager::CANCELLED || result == FileExportDelegateManager::CANCELLED_BEFORE_READING)
   {
-    // The user's own cancel: the files before it and what was read of it stay loaded.
-    ended_ = ZADezuri::FileLoadTelling::cancelled(file.toStdString());
+    // The user's own cancel: the files before it and what was read of it stay loaded, of a cancel before its read
+    // the files before it alone.
+    ended_ = result == FileExportDelegateManager::CANCELLED ?
+      ZADezuri::FileLoadTelling::cancelled(file.toStdString()) :
+      ZADezuri::FileLoadTelling::cancelledBeforeReading(file.toStdString());
     kelNotify::notify(kelNotify::NOTIFY_WARN) << ended_->text << "\n";
   }
   else if (result != 0)

@@ -32,7 +32,7 @@ public:
   /// Writes "Reading <file>:" on the console where the load holds several files.
   void reading(const QString& file) const;
   /// Opens the file through `open`, which answers as the open delegates do (0 opened, FileExportDelegateManager's
-  /// CANCELLED, or a failure), after reading(file) and recording its lines; that answer. A cancel is written on the
+  /// CANCELLED or CANCELLED_BEFORE_READING, or a failure), after reading(file) and recording its lines; that answer. A cancel is written on the
   /// console as the warning it is told as, a failure as an error line that names the file.
   int open(const QString& file, const std::function<int()>& open);
 

@@ -477,7 +477,7 @@ bool PluginDragAndDrop::hasOnlyLocalFiles_(const QDropEvent& event) const
     return false;
   for (const QUrl& url : data->urls())
   {
-    if (!url.isLocalFile() || !QFileInfo::exists(url.toLocalFile()))
+    if (!url.isLocalFile())
       return false;
   }
   return true;
@@ -488,8 +488,8 @@ bool PluginDragAndDrop::canAccept(const QDropEvent& event) const
   if (!hasOnlyLocalFiles_(event))
     return false;
   const QList<QUrl> urls = event.mimeData()->urls();
-  // A folder, a FIFO or a device is taken only to be refused on the drop, with the line that says why: a drag
-  // the window would not take tells the user nothing.
+  // A folder, a FIFO, a device or a name at which no file stands is taken only to be refused on the drop, with the
+  // line that says why: a drag the window would not take tells the user nothing.
   for (const QUrl& url : urls)
   {
     if (!QFileInfo(url.toLocalFile()).isFile())

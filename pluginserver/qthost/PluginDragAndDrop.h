@@ -40,7 +40,7 @@ public:
   void addLintraHandlers(PluginServerQt* server);
 
   /// Whether the drop holds only local files and a handler takes some, or one of them is no regular file (a
-  /// folder, a FIFO, a device), which the drop then refuses with its reason.
+  /// folder, a FIFO, a device, a name at which no file stands), which the drop then refuses with its reason.
   bool canAccept(const QDropEvent& event) const;
   /// Opens the dropped files; 0, and the event accepted, when one was opened or the open delegates' load of some was
   /// told; 1 for a drop of anything but local files.
@@ -50,7 +50,7 @@ public:
 
 private:
   int processUrls_(QList<QUrl> urls, QStringList& recentFiles, Qt::KeyboardModifiers modifiers);
-  /// Whether the drop holds URLs and every one names something that is there in the local file system.
+  /// Whether the drop holds URLs and every one names a place in the local file system, where a file may stand or not.
   bool hasOnlyLocalFiles_(const QDropEvent& event) const;
 
   std::vector<std::unique_ptr<MultiUrlDropHandler>> handlers_;

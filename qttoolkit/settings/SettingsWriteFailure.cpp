@@ -1,11 +1,15 @@
 #include "qttoolkit/settings/SettingsWriteFailure.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iostream>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -14,6 +18,7 @@
 #include "core/text/RegularFile.h"
 #include "core/text/SettingsFileSize.h"
 #include "kelNotify/Notify.h"
+#include "qttoolkit/settings/Settings.h"
 
 namespace kelQt
 {
@@ -30,11 +35,20 @@ size_t writtenSize(const QSettings& settings)
   return size;
 }
 
-/// How long a save waits while other processes hold the settings file's lock, in milliseconds. A writer holds the
-/// lock for the read and write of one small file and a stale lock is taken over at once, so live writers let go well
-/// within it; saves run on the window's thread, which stays still for the wait, so it is kept short of the time after
-/// which a window that does not answer is taken as hung.
-constexpr int SAVE_LOCK_WAIT = 2000;
+/// The batch of saves that stands on this thread.
+thread_local SettingsSaveBatch* standingBatch = nullptr;
+
+/// Takes the lock of the settings file into `lock`: at once where no other process holds it, else waiting for it
+/// until the bound; whether it waited.
+bool takeLock(std::optional<kelCore::LockFile>& lock, const std::string& file, const QDeadlineTimer& bound)
+{
+  lock.emplace(file, 0);
+  if (lock->held() || !lock->busy() || bound.hasExpired())
+    return false;
+  lock.reset();
+  lock.emplace(file, static_cast<int>(bound.remainingTime()));
+  return true;
+}
 
 /// The text of the settings file; empty for a file not made yet. False, with `why`, when it could not be read.
 bool fileText(const std::string& file, std::string& text, std::string& why)
@@ -99,7 +113,8 @@ bool saveSettings(const QSettings& settings, const SettingsChange& change, std::
   // The new text is made before the lock is taken, so that the lock is held for a read and a write of the file alone.
   // Where another process wrote the file in between, the text is made again from what it holds then; once the wait
   // is over, under the lock, so that the save ends.
-  const QDeadlineTimer bound(SAVE_LOCK_WAIT);
+  SettingsSaveBatch* const batch = SettingsSaveBatch::standing_();
+  const QDeadlineTimer bound = batch ? batch->bound_() : QDeadlineTimer(SETTINGS_LOCK_WAIT);
   std::string before;
   std::string after;
   if (!fileText(file, before, cause) || !changedText(before, format, change, after, cause))
@@ -113,9 +128,13 @@ bool saveSettings(const QSettings& settings, const SettingsChange& change, std::
   while (true)
   {
     {
-      const kelCore::LockFile lock(file, static_cast<int>(bound.remainingTime()));
-      if (!lock.held())
-        return failed(lock.error());
+      std::optional<kelCore::LockFile> lock;
+      QElapsedTimer taking;
+      taking.start();
+      if (takeLock(lock, file, bound) && batch)
+        batch->waited_(taking.elapsed(), !lock->held());
+      if (!lock->held())
+        return failed(lock->error());
       std::string now;
       if (!fileText(file, now, cause))
         return failed({});
@@ -126,7 +145,7 @@ bool saveSettings(const QSettings& settings, const SettingsChange& change, std::
           return failed({});
       }
       if (now == before)
-        return after == before || kelCore::AtomicFileWriter(lock).write(file, after, cause) || failed({});
+        return after == before || kelCore::AtomicFileWriter(*lock).write(file, after, cause) || failed({});
       before = now;
     }
     if (!changedText(before, format, change, after, cause))
@@ -139,12 +158,52 @@ bool saveSettingsOrWarn(const QSettings& settings, const SettingsChange& change)
   std::string cause;
   if (saveSettings(settings, change, &cause))
     return true;
+  const std::string warning =
+    "Could not write settings file " + settings.fileName().toStdString() + (cause.empty() ? "" : ": " + cause);
+  if (SettingsSaveBatch::standing_())
+    std::cerr << warning << std::endl;
   if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
-  {
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not write settings file " << settings.fileName().toStdString()
-                                              << (cause.empty() ? "" : ": " + cause) << std::endl;
-  }
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << warning << std::endl;
   return false;
+}
+
+bool saveValueOrWarn(const Settings& settings, const QString& name)
+{
+  const QString file = settings.fileName();
+  if (file.isEmpty())
+    return true;
+  const QVariant value = settings.value(name);
+  return saveSettingsOrWarn(QSettings(file, QSettings::IniFormat), [&name, &value](QSettings& stored) {
+    stored.setValue(name, value);
+    return true;
+  });
+}
+
+SettingsSaveBatch::SettingsSaveBatch(int waitMilliseconds)
+  : left_(waitMilliseconds), outer_(standingBatch)
+{
+  standingBatch = this;
+}
+
+SettingsSaveBatch::~SettingsSaveBatch()
+{
+  standingBatch = outer_;
+}
+
+SettingsSaveBatch* SettingsSaveBatch::standing_()
+{
+  return standingBatch;
+}
+
+QDeadlineTimer SettingsSaveBatch::bound_() const
+{
+  return QDeadlineTimer(left_);
+}
+
+void SettingsSaveBatch::waited_(qint64 milliseconds, bool outlasted)
+{
+  ++waits_;
+  left_ = outlasted ? 0 : std::max<qint64>(0, left_ - milliseconds);
 }
 
 std::string whySettingsNotWritten(const QSettings& settings)

@@ -520,6 +520,96 @@ TEST(AtomicFileWriterTest, AReplacementOfAFolderOpensNoFileAndSaysWhyAtOnce)
   EXPECT_EQ(1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator())) << "no new file";
 }
 
+/// The names in the folder, sorted.
+std::vector<std::string> namesIn(const std::string& folder)
+{
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Two writers begin at one name while it has no file: the first to commit makes the file, and the second never
+// replaces it but fails, keeps its complete file beside it under a name of its own and says both names; a writer
+// that has a later file replaced (a log with Force Overwrite) replaces it, and so does one over a file that was
+// there from its start. Each form of writer goes this one road: a replacement of a numbered name, of new letters,
+// and the producer form.
+TEST(AtomicFileWriterTest, AWriterNeverReplacesAFileThatCameAtItsNameAfterItBeganUnlessItIsToldTo)
+{
+  enum class Writer
+  {
+    NUMBERED,
+    NEW_LETTERS,
+    PRODUCER
+  };
+  const struct
+  {
+    const char* what;
+    Writer writer;
+    AtomicFileWriter::LaterFile laterFile;
+    bool fileAtTheStart;
+    bool replaces;
+  } cases[] = {
+    {"numbered, no file at the start", Writer::NUMBERED, AtomicFileWriter::LaterFile::KEPT, false, false},
+    {"new letters, no file at the start", Writer::NEW_LETTERS, AtomicFileWriter::LaterFile::KEPT, false, false},
+    {"producer, no file at the start", Writer::PRODUCER, AtomicFileWriter::LaterFile::KEPT, false, false},
+    {"numbered, a later file replaced", Writer::NUMBERED, AtomicFileWriter::LaterFile::REPLACED, false, true},
+    {"numbered, a file at the start", Writer::NUMBERED, AtomicFileWriter::LaterFile::KEPT, true, true},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    kelTest::ScratchDirectory scratch;
+    const std::string path = c.fileAtTheStart ? scratch.write("same.hdf5", "there at the start\n")
+                                              : scratch.file("same.hdf5");
+    // A name of its own that is taken already is passed over.
+    scratch.write("same-2.hdf5", "a file of its own\n");
+    const std::string suffix = c.writer == Writer::NUMBERED ? AtomicFileWriter::UNFINISHED : "";
+    const auto firstCommits = [&] {
+      Replacement first(path, AtomicFileWriter::UNFINISHED);
+      std::ofstream(first.fileName(), std::ios::binary | std::ios::trunc) << "the first writer's\n";
+      std::string error;
+      EXPECT_TRUE(first.commit(error)) << error;
+    };
+    std::string error;
+    bool committed = false;
+    std::string kept;
+    if (c.writer == Writer::PRODUCER)
+      committed = AtomicFileWriter().write(path, [&](AtomicFileWriter::Output& out) {
+        out.append("the second writer's\n");
+        firstCommits();
+      }, error);
+    else
+    {
+      Replacement second(path, suffix, c.laterFile);
+      std::ofstream(second.fileName(), std::ios::binary | std::ios::trunc) << "the second writer's\n";
+      firstCommits();
+      committed = second.commit(error);
+      kept = second.keep();
+    }
+    const std::string own = scratch.file("same-3.hdf5");
+    if (c.replaces)
+    {
+      EXPECT_TRUE(committed) << error;
+      EXPECT_EQ("the second writer's\n", kelTest::readFile(path));
+      EXPECT_EQ((std::vector<std::string>{"same-2.hdf5", "same.hdf5"}), namesIn(scratch.path()));
+      continue;
+    }
+    EXPECT_FALSE(committed);
+    EXPECT_EQ("Could not write " + path + ": another file of that name came into being while it was written, and is "
+      "left as it is. The complete new file is kept as " + own, error);
+    EXPECT_EQ("the first writer's\n", kelTest::readFile(path));
+    EXPECT_EQ("the second writer's\n", kelTest::readFile(own));
+    EXPECT_EQ("a file of its own\n", kelTest::readFile(scratch.file("same-2.hdf5")));
+    if (c.writer != Writer::PRODUCER)
+    {
+      EXPECT_EQ(own, kept);
+    }
+    EXPECT_EQ((std::vector<std::string>{"same-2.hdf5", "same-3.hdf5", "same.hdf5"}), namesIn(scratch.path()));
+  }
+}
+
 /// A save that writes the new file by its name, as an archive library does, and commits only what it wrote whole.
 bool saveByName(const std::string& path)
 {

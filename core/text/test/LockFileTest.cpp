@@ -173,6 +173,7 @@ TEST(LockFileTest, ALockThatIsHeldIsNotTakenAndAStaleOneIsTakenOver)
     dateBy(path + ".lock", now, c.dated);
     const LockFile lock(path, 30);
     EXPECT_EQ(c.taken, lock.held()) << lock.error();
+    EXPECT_EQ(!c.taken, lock.busy());
     if (c.taken)
       EXPECT_EQ(thisOwner(), kelTest::readFile(path + ".lock"));
     else
@@ -214,6 +215,7 @@ TEST(LockFileTest, ALockFileThatCannotBeMadeGivesTheSystemsReason)
   kelTest::ScratchDirectory scratch;
   const LockFile missing(scratch.file("missing/ORVANE.ini"), 0);
   EXPECT_FALSE(missing.held());
+  EXPECT_FALSE(missing.busy()) << "no other process holds it";
   EXPECT_EQ("No such file or directory", missing.error());
 
   const kelTest::FullFileSystem disk;

@@ -7,15 +7,18 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPluginLoader>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolBar>
 #include "pluginapi/ExtensionSignals.h"
 #include "extensions/export/ExportExtension.h"
+#include "extensions/export/FileDialogState.h"
 #include "pluginapi/FileDelegates.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
 #include "pluginserver/dispatch/PluginApiContext.h"
@@ -38,6 +41,7 @@
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/SettingsWrites.h"
 
 namespace {
 
@@ -66,12 +70,19 @@ private:
   const int result_;
 };
 
-/// A recording delegate whose every open the user cancelled.
+/// A recording delegate whose every open the user cancelled, before anything of the file was read where asked to.
 class CancelledDelegate : public RecordingDelegate, public ZADezuri::CancellableFileOpen
 {
 public:
-  explicit CancelledDelegate(QStringList& files) : RecordingDelegate(files, 1) {}
+  CancelledDelegate(QStringList& files, bool beforeReading)
+    : RecordingDelegate(files, 1), beforeReading_(beforeReading)
+  {
+  }
   bool lastOpenCancelled() const override { return true; }
+  bool lastOpenCancelledBeforeReading() const override { return beforeReading_; }
+
+private:
+  const bool beforeReading_;
 };
 
 /// A recording delegate that marks each file it is handed to append onto the scenario with " (appended)".
@@ -143,11 +154,15 @@ public:
   int questions = 0;
 };
 
-/// The host window with the objects the extension reaches through the services.
+/// The host window with the objects the extension reaches through the services, its settings over the file given.
 class ExportHostWindow : public extensionTest::HostWindow
 {
 public:
-  explicit ExportHostWindow(kelCore::Clock* clock) : clock_(clock) { addToolBar(toolBar_); }
+  ExportHostWindow(kelCore::Clock* clock, const QString& settingsFile)
+    : clock_(clock), settingsFile_(settingsFile, QSettings::IniFormat)
+  {
+    addToolBar(toolBar_);
+  }
   kelCore::Clock* clock() const override { return clock_; }
   kelQt::ActionRegistry* actionRegistry() const override { return &registry_; }
   kelQt::SettingsModel* settings() const override { return &settings_; }
@@ -157,7 +172,8 @@ public:
   kelCore::Clock* clock_;
   QToolBar* toolBar_ = new QToolBar(this);
   mutable kelQt::ActionRegistry registry_{this};
-  mutable kelQt::SettingsModel settings_;
+  QSettings settingsFile_;
+  mutable kelQt::SettingsModel settings_{nullptr, settingsFile_};
   mutable kelQt::MruList mru_{10, nullptr};
 };
 
@@ -206,7 +222,7 @@ protected:
   kelTest::EnvironmentGuard environment_;
   kelData::MemoryDataStore store_;
   PIServerTest::FakeScenario scenario_{store_};
-  ExportHostWindow window_{scenario_.clock()};
+  ExportHostWindow window_{scenario_.clock(), QString::fromStdString(home_.file("ORVANE.ini"))};
   PluginClientData reader_{"reader.so"};
   HandlerServer server_{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
     nullptr};
@@ -588,22 +604,36 @@ TEST_F(ExportExtensionTest, TheBoxOfAFileThatFailsAfterOneWithErrorsGivesItsOwnR
   }
 }
 
+// A cancel before anything of the file was read (the user kept the scenario it would replace) tells so, not that what
+// was read stays loaded.
 TEST_F(ExportExtensionTest, AnOpenTheUserCancelledIsToldAsCancelledAndOpensNoFurtherFile)
 {
-  QStringList given;
-  server_.fileOpenDelegateManager()->addHandler(
-    std::make_shared<Delegates::Entry>(nullptr, 0, ASI_FILTER, new CancelledDelegate(given)));
   const QString first = QString::fromStdString(home_.write("a.asi", "Version 24\n"));
   const QString second = QString::fromStdString(home_.write("b.asi", "Version 24\n"));
-  kelQtTest::MessageBoxAnswers answers;
-  kelTest::NotifyCapture notices;
-  pickInNextFileDialog({first, second});
-  action("Open")->trigger();
-  EXPECT_EQ(given, QStringList{first});
-  EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join("\n").toStdString();
-  EXPECT_EQ(notices.text(), "Reading " + first.toStdString() + ":\nLoading of " + first.toStdString() +
-                              " was cancelled. What was read before the cancel stays loaded.");
-  EXPECT_TRUE(window_.mru_.files().isEmpty());
+  const struct
+  {
+    bool beforeReading;
+    std::string told;
+  } cases[] = {
+    {false, " was cancelled. What was read before the cancel stays loaded."},
+    {true, " was cancelled before anything of it was read. The scenario stays as it was."},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.beforeReading ? "before the read" : "during the read");
+    QStringList given;
+    server_.fileOpenDelegateManager()->removeHandlers(nullptr);
+    server_.fileOpenDelegateManager()->addHandler(
+      std::make_shared<Delegates::Entry>(nullptr, 0, ASI_FILTER, new CancelledDelegate(given, c.beforeReading)));
+    kelQtTest::MessageBoxAnswers answers;
+    kelTest::NotifyCapture notices;
+    pickInNextFileDialog({first, second});
+    action("Open")->trigger();
+    EXPECT_EQ(given, QStringList{first});
+    EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join("\n").toStdString();
+    EXPECT_EQ(notices.text(), "Reading " + first.toStdString() + ":\nLoading of " + first.toStdString() + c.told);
+    EXPECT_TRUE(window_.mru_.files().isEmpty());
+  }
 }
 
 TEST_F(ExportExtensionTest, SelectedFilesMustShareTheirLastSuffixExactly)
@@ -723,6 +753,25 @@ TEST_F(ExportExtensionTest, ExportPicksTheFilterOfTheTypedExtension)
   }
   EXPECT_FALSE(window_.settings_.value(Orvane::Export::STATE_SETTINGS_KEY).toByteArray().isEmpty())
     << "an accepted export keeps the dialog's state";
+}
+
+// The folder of the last export is in the settings file as soon as the export is made, with the rest of the dialog's
+// state, so that a program that is killed keeps it.
+TEST_F(ExportExtensionTest, TheFolderOfAnExportIsInTheSettingsFileAtOnce)
+{
+  QStringList asi;
+  addDelegate(server_.fileExportDelegateManager(), ASI_FILTER, asi);
+  const QString file = window_.settings_.fileName();
+  ASSERT_FALSE(QFileInfo::exists(file)) << "nothing is saved before the export";
+  const kelTest::ScratchDirectory elsewhere;
+  const QString written = QString::fromStdString(elsewhere.file("b.asi"));
+  pickInNextFileDialog({written});
+  action("Export")->trigger();
+  ASSERT_EQ(QStringList{written}, asi);
+  Orvane::Export::FileDialogState state;
+  ASSERT_TRUE(Orvane::Export::FileDialogState::fromBytes(
+    kelTest::settingsWrites::nextStartValue(file, Orvane::Export::STATE_SETTINGS_KEY).toByteArray(), state));
+  EXPECT_EQ(QStringList{written}, state.selectedFiles) << "the file chosen last, in whose folder the dialog starts";
 }
 
 TEST_F(ExportExtensionTest, ExportProposesTheScenariosNameWithTheChosenTypesExtension)

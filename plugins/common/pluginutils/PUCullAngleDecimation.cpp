@@ -3,6 +3,7 @@
 #include <cmath>
 #include "core/geodesy/VectorMath.h"
 #include "core/time/Angle.h"
+#include "plugins/common/pluginutils/PUDrawnPoints.h"
 
 namespace
 {
@@ -11,17 +12,6 @@ namespace
 double magnitude(double angle)
 {
   return std::fabs(kelCore::angFix(angle, kelCore::EXTENTS_MINUS_PI_TO_PI));
-}
-
-/// The points the host draws: of a run of points that share a time, the last.
-std::vector<DOVeri::PIPlatformPoint> drawnPoints(const std::vector<DOVeri::PIPlatformPoint>& input)
-{
-  std::vector<DOVeri::PIPlatformPoint> drawn;
-  drawn.reserve(input.size());
-  for (size_t i = 0; i < input.size(); ++i)
-    if (i + 1 == input.size() || input[i + 1].time != input[i].time)
-      drawn.push_back(input[i]);
-  return drawn;
 }
 
 }
@@ -36,7 +26,7 @@ int PUCullAngleDecimation::execute(const std::vector<DOVeri::PIPlatformPoint>& i
 {
   if (&input == &output)
     return 1;
-  const std::vector<DOVeri::PIPlatformPoint> drawn = drawnPoints(input);
+  const std::vector<DOVeri::PIPlatformPoint> drawn = PUDrawnPoints::drawnPoints(input);
   if (drawn.size() <= 2)
   {
     output = drawn;
@@ -50,8 +40,11 @@ int PUCullAngleDecimation::execute(const std::vector<DOVeri::PIPlatformPoint>& i
   for (size_t next = 2; next < drawn.size(); ++next)
   {
     const kelCore::Vec3 position = pointToVec_(drawn[next].position);
+    // While the track stands at the anchor it heads nowhere: the first point away from it gives the direction.
+    if (kelCore::v3Length(direction) == 0.0)
+      direction = position - anchor;
     // A turn angle that is not a number fails the comparison and keeps the candidate.
-    if (!(threshold >= magnitude(kelCore::v3Angle(direction, position - anchor))))
+    else if (!(threshold >= magnitude(kelCore::v3Angle(direction, position - anchor))))
     {
       output.push_back(drawn[candidate]);
       anchor = pointToVec_(drawn[candidate].position);

@@ -6,7 +6,9 @@
  * Thins a time-ordered list of platform points: it keeps the points where the track turns away from
  * its current direction by more than the cull angle and drops those in between, so that straight
  * runs shrink to their ends. The direction a point is tested against runs from the last kept point
- * (the anchor) to the first point after it, and changes only when a point is kept. Only the
+ * (the anchor) to the first point after it that lies away from the anchor, and changes only when a point
+ * is kept: a track that begins at rest, or a window begun in a stop, takes its direction from its first
+ * move. A stop on a straight run is dropped with the run, as only directions are compared. Only the
  * positions and times are read; kept points are copied whole. Positions should be Cartesian, such as
  * earth-centred, earth-fixed metres. The thinning works on the track as the host draws it: of points that
  * share a time the host draws the last, so the others are passed over, and each point kept is the one drawn

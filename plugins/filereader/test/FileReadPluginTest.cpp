@@ -686,7 +686,27 @@ TEST_F(FileReadPluginTest, AFileIsReadInPlaceOfTheScenarioOnlyWhereNoListenerKee
   EXPECT_EQ(FileReaderPlugin::FileReaderEngine::READ, plugin_->openFile_("more.asi", true));
   EXPECT_TRUE(signals.announced.empty());
 
+  // Kept, nothing of the file was read, which every road tells: the host's open delegate, the plug-in's own open of
+  // one file and of files imported together. A cancel of the read itself is told as one.
+  const std::string keptScenario = " was cancelled before anything of it was read. The scenario stays as it was.";
+  FileReadPlugin::AsiExportDelegate delegate(*plugin_);
+  for (const bool readCancelled : {false, true})
+  {
+    signals.keep = !readCancelled;
+    result_ = readCancelled ? 1 : 0;
+    EXPECT_EQ(1, delegate.processFileWithOptions("next.asi", {})) << readCancelled;
+    EXPECT_TRUE(delegate.lastOpenCancelled()) << readCancelled;
+    EXPECT_EQ(!readCancelled, delegate.lastOpenCancelledBeforeReading()) << readCancelled;
+    host_.clearRequests();
+    plugin_->openLocation("next.asi", 0, DOVeri::PINetworkProtocol_t(0));
+    EXPECT_EQ(std::vector<std::string>{readCancelled
+        ? "toast Loading of next.asi was cancelled. What was read before the cancel stays loaded."
+        : "toast Loading of next.asi" + keptScenario}, toldOf(host_)) << readCancelled;
+  }
+  result_ = 0;
+  signals.keep = true;
   reads_.clear();
+  signals.announced.clear();
   host_.clearRequests();
   host_.answer(PI_SERVERFUNC_COMMON_FILEDIALOG, 0, [](PI_DATA_CATCHALL& r) {
     r.strings.back() = "a.asi;b.csv";
@@ -696,9 +716,7 @@ TEST_F(FileReadPluginTest, AFileIsReadInPlaceOfTheScenarioOnlyWhereNoListenerKee
   EXPECT_EQ(std::vector<std::string>{"a.asi"}, signals.announced);
   EXPECT_TRUE(reads_.empty());
   EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_DATA_DELETESCENARIO).empty());
-  EXPECT_EQ(
-    std::vector<std::string>{"toast Loading of a.asi was cancelled. What was read before the cancel stays loaded."},
-    toldOf(host_));
+  EXPECT_EQ(std::vector<std::string>{"toast Loading of a.asi" + keptScenario}, toldOf(host_));
 }
 
 TEST_F(FileReadPluginTest, WhereTheHostShowsNoTextOverTheViewWhatNeedsTellingComesInABox)

@@ -66,7 +66,6 @@ int AsiFormat::openFile(const std::string& fileName, double)
 
 int AsiFormat::closeFile(double)
 {
-  writeHeldFirsts_();
   writeOwnLines_();
   lastLines_.clear();
   return output_.close();

@@ -44,9 +44,15 @@ namespace FileWriterLib
  * draws the platform's first time without angles; those angles are written in the export's system. But angles the
  * host worked out from the positions, or the orientation the scene holds where the host worked one out without angles,
  * are left out of a save's point without a velocity, so that the read-back works them out again as the host did; and
- * a live log's first point of a platform that the host gives the angles of the leg after it once the next point comes
- * is held back until then (or until the file closes) and written with those, and so are the points with a velocity
- * after it for which the host has no angles yet, as at a start at rest before the platform first moves.
+ * a live log's point at rest for which the host has no angles yet, the platform waiting from its first point on for
+ * the heading of its first move, is written at once as its position alone where the read-back works out the same rest
+ * from it (the platform's first line in the file, or one standing where the line before it stands), and so takes
+ * that heading over the stop once the move comes, as the scene does: the first move's line then follows one of its
+ * position alone, from which the read-back works the move out and heads the stop. Where such a point rests elsewhere it
+ * is written with the orientation the scene holds now, and the leg of the first move starts with a second line (below).
+ * A live log is flushed to its disk after a fix written a flush interval or more after the last flush, the first fix
+ * of the file too, so that a program killed while it logs keeps every fix but those of the last interval, and what
+ * else it logged up to the last of them.
  * A platform's first line without angles, with points of the platform before it, is written with the angles the
  * scene draws there, where it draws angles, unless the platform moves on from it along a leg the scene starts with
  * those: the read-back has no leg arriving at it to work them out from, and gives it the heading of the leg after it.
@@ -157,12 +163,22 @@ private:
   /// walks on from the state held at the time before its own, over the few points stored since, and one further
   /// behind from the state kept last before its time, at most about READ_AHEAD_TIMES times before it.
   std::optional<kelCore::Vec3> drawnOrientation_(uint64_t platformId, double time, const kelCore::Vec3& position);
-  /// Writes the platform's point, where `mayHoldBack` holding back a live log's first point as writePoint_ tells.
-  void writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& point, bool mayHoldBack);
-  /// Writes the live log's points of the platform held back, if any, as the scene draws them now; and every one held
-  /// back.
-  void writeHeldFirst_(uint64_t platformId);
-  void writeHeldFirsts_();
+  /// Writes the platform's point.
+  void writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& point);
+  /// Whether a live log's point of the coordinate, with a velocity and without angles, is one at which the host works
+  /// out the orientation and has none yet, the platform resting from its first point on until it first moves, and its
+  /// line the platform's first in the file or one standing where the line before it stands: the read-back of its
+  /// position alone works out the same rest and, once the move comes, the same heading over it.
+  bool waitsForAHeading_(uint64_t platformId, const DOVeri::PIPlatformPoint& point,
+    const kelCore::Coordinate& coordinate);
+  struct LastLine;
+  /// Whether the coordinate in the frame stands at the place of the line.
+  bool standsAtTheLine_(const LastLine& line, const kelCore::Coordinate& coordinate,
+    const DOVeri::PICoordReferenceFrame& frame);
+  /// Whether the point of the coordinate, with a velocity and without angles, is the first move of a platform whose
+  /// last line in the file waited for its heading: the host now has angles at it.
+  bool movesOnFromAWait_(uint64_t platformId, const DOVeri::PIPlatformPoint& point,
+    const kelCore::Coordinate& coordinate) const;
   /// Whether the host works out the orientation of the platform's point at the time from the positions.
   static bool orientationWorkedOutAt_(uint64_t platformId, double time);
   /// The same, for a save from the times read once for the platform it writes.
@@ -288,6 +304,8 @@ private:
     kelCore::Coordinate coordinate;
     DOVeri::PICoordReferenceFrame frame;
     std::optional<kelCore::Coordinate> own;
+    /// Whether the line is the position alone of a live log's point that waits for the heading of the first move.
+    bool waits = false;
   };
   std::map<uint64_t, LastLine> lastLines_;
   /// For a save, the times from `from` to the window's end at which the host worked out the orientation of the
@@ -299,10 +317,6 @@ private:
     std::vector<double> times;
   };
   WorkedOutTimes workedOut_;
-  /// A live log's first point of each platform without angles that the host gives the angles of the leg after it
-  /// once the next point comes, and the points with a velocity after it for which the host has no angles yet: written
-  /// once a point comes for which it has, or when the file closes.
-  std::map<uint64_t, std::vector<DOVeri::PIPlatformPoint>> heldFirsts_;
 };
 
 }

@@ -132,6 +132,12 @@ bool turns(const kelCore::Vec3& place, const kelCore::Vec3& from, const kelCore:
   return false;
 }
 
+/// The coordinate's position alone, without angles and velocity.
+kelCore::Coordinate positionAlone(const kelCore::Coordinate& coordinate)
+{
+  return kelCore::Coordinate(coordinate.coordinateSystem(), coordinate.position(), coordinate.elapsedEciTime());
+}
+
 /// Whether a point from the index on, stored at the time, stands at the earth-fixed position without angles.
 bool laterWithoutAnglesAt(const std::vector<DOVeri::PIPlatformPoint>& points, size_t from, double time,
                           const kelCore::Vec3& position)
@@ -355,47 +361,67 @@ void AsiFormat::walkBack_(DrawnOrientation& drawn, double time)
 
 void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)
 {
-  // The points with a velocity that follow a first one held back are held back with it while the host has no angles
-  // for them: it gives a platform that stands at its start the heading of its first move once that comes.
-  const auto held = heldFirsts_.find(platformId);
-  if (held != heldFirsts_.end() && !isSet(point.orientation) && isSet(point.velocity) &&
-      point.time > held->second.back().time && orientationWorkedOutAt_(platformId, point.time) &&
-      !anglesDrawnAt_(platformId, point.time))
-  {
-    held->second.push_back(point);
-    return;
-  }
-  writeHeldFirst_(platformId);
-  writePoint_(platformId, point, true);
+  writePoint_(platformId, point);
+  // A fix reaches the disk with everything written before it where the last flush lies a flush interval back, at its
+  // arrival: a slow feed's each, a fast feed's every interval. Flushed before the fix, it would wait for the next.
+  output_.flushWhenDue();
 }
 
-void AsiFormat::writeHeldFirst_(uint64_t platformId)
+bool AsiFormat::movesOnFromAWait_(uint64_t platformId, const DOVeri::PIPlatformPoint& point,
+  const kelCore::Coordinate& coordinate) const
 {
-  const auto held = heldFirsts_.find(platformId);
-  if (held == heldFirsts_.end())
-    return;
-  const std::vector<DOVeri::PIPlatformPoint> points = std::move(held->second);
-  heldFirsts_.erase(held);
-  // Once the next point came, the store holds the angles of the leg after the first, which the scene draws, and once
-  // the platform moved, those of its first move; else the scene still draws them north and level.
-  for (const DOVeri::PIPlatformPoint& point : points)
-    writePoint_(platformId, point, false);
+  const auto last = lastLines_.find(platformId);
+  return last != lastLines_.end() && last->second.waits && !coordinate.hasOrientation() && coordinate.hasVelocity() &&
+    anglesDrawnAt_(platformId, point.time);
 }
 
-void AsiFormat::writeHeldFirsts_()
+bool AsiFormat::waitsForAHeading_(uint64_t platformId, const DOVeri::PIPlatformPoint& point,
+  const kelCore::Coordinate& coordinate)
 {
-  std::vector<uint64_t> platforms;
-  for (const auto& held : heldFirsts_)
-    platforms.push_back(held.first);
-  for (const uint64_t platformId : platforms)
-    writeHeldFirst_(platformId);
+  // Only a point given at rest waits, which spares a moving one the store's look-ups.
+  if (saves_ || coordinate.hasOrientation() || !coordinate.hasVelocity() ||
+      !(kelCore::v3Length(coordinate.velocity()) < STANDING_SPEED))
+    return false;
+  const auto last = lastLines_.find(platformId);
+  // The host keeps a platform that stands on after a point that waits waiting: the store is not asked again.
+  if (last != lastLines_.end() && last->second.waits && point.time > last->second.time)
+    return standsAtTheLine_(last->second, coordinate, point.referenceFrame);
+  if (!orientationWorkedOutAt_(platformId, point.time) || anglesDrawnAt_(platformId, point.time))
+    return false;
+  // The read-back works the same out for a line of the position alone that is the platform's first in the file, or
+  // that stands where the one before it stands.
+  return last == lastLines_.end() || standsAtTheLine_(last->second, coordinate, point.referenceFrame);
 }
 
-void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& point, bool mayHoldBack)
+bool AsiFormat::standsAtTheLine_(const LastLine& line, const kelCore::Coordinate& coordinate,
+  const DOVeri::PICoordReferenceFrame& frame)
+{
+  // The same geodetic or earth-fixed place, as a feed gives a moored ship's, needs no conversion.
+  const kelCore::CoordinateSystem system = coordinate.coordinateSystem();
+  if ((system == kelCore::COORD_SYS_LLA || system == kelCore::COORD_SYS_ECEF) &&
+      line.coordinate.coordinateSystem() == system && line.coordinate.position() == coordinate.position())
+    return true;
+  const std::optional<kelCore::Coordinate> before = earthFixed_(line.coordinate, line.frame);
+  const std::optional<kelCore::Coordinate> here = earthFixed_(coordinate, frame);
+  return before && here &&
+    kelCore::v3Length(here->position() - before->position()) <= kelCore::SmoothMotion::POSITION_RESOLUTION;
+}
+
+void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& point)
 {
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
   const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
   kelCore::Coordinate coordinate = coreCoordinate(point);
+  // A live log's point at rest that waits for the heading of the platform's first move is written as its position
+  // alone, at once: the read-back works out its rest and, once the move comes, that heading over the stop, as the host
+  // does, where angles written now would give the stop the orientation the scene holds before the move.
+  const bool waits = waitsForAHeading_(platformId, point, coordinate);
+  if (waits)
+    coordinate = positionAlone(coordinate);
+  // The read-back heads a stop written so only from a move it works out itself, as the host heads it from the first
+  // move it works out: the line of the first move's position alone comes before the move's own.
+  else if (movesOnFromAWait_(platformId, point, coordinate))
+    writePlatformLine_(platformId, point.time, frame, positionAlone(coordinate));
   // A save's point without angles is written with the angles the scene draws it with, so that the read-back holds
   // them where the scene does, from before the window too; a velocity or angles the host worked out are not written,
   // and the read-back works them out again, where the line can go without angles. The line holds a velocity only
@@ -439,13 +465,6 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
       if (!drawn)
       {
         drawn = drawnOrientation_(platformId, point.time, earthFixed.position());
-        // A live log's first point that the host gives the angles of the leg after it, once the next point comes, is
-        // held back until then, and written with those: written north and level, it would be read back so.
-        if (!drawn && mayHoldBack && !saves_ && orientationWorkedOutAt_(platformId, point.time))
-        {
-          heldFirsts_[platformId] = {point};
-          return;
-        }
         if (!drawn)
           drawn = northAndLevelAt(earthFixed.position());
         // Angles the host worked out at the point drawn, left out of a point without a velocity, are left out of its
@@ -491,7 +510,9 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   else if (held != heldLines_.end())
     heldLines_.erase(held);
   writePlatformLine_(platformId, point.time, frame, coordinate);
-  lastLines_[platformId].own = own;
+  LastLine& last = lastLines_[platformId];
+  last.own = own;
+  last.waits = waits;
 }
 
 void AsiFormat::setConverterFrame_(const DOVeri::PICoordReferenceFrame& frame)

@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <fstream>
 #include "core/text/FileUtils.h"
+#include "core/time/Calendar.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/ZADezuriNotify.h"
+#include "plugins/filewriter/format/FileFormat.h"
 #include "plugins/filewriter/format/SaveFailure.h"
 #include "utils/files/FilePathResolution.h"
 #include "utils/text/StringConversion.h"
@@ -85,7 +87,9 @@ int AsiOutputFile::open(const std::string& fileName)
   fileName_ = fileName;
   passedOnAtMark_ = 0;
   markedTime_ = -1.0;
+  timeBeforeMark_ = -1.0;
   keptThrough_ = -1.0;
+  lastFlush_.reset();
   std::string name;
   UTILS::processName(fileName, name, directory_, true);
   *stream_ << "# -*- Mode: sh -*-\n\n";
@@ -151,20 +155,35 @@ bool AsiOutputFile::writeFailed() const
 
 void AsiOutputFile::markTime(double time)
 {
-  if (!isAttached() || stream_->bad())
+  if (!isAttached() || stream_->bad() || time == markedTime_)
     return;
+  // What the buffer passed on since the last mark holds all that was written before that mark, the lines of the
+  // times before the last mark's; of the last mark's own time it may hold only a part.
   const unsigned long passedOn = file_ ? file_->passedOn() : member_->passedOn();
   if (passedOn != passedOnAtMark_)
   {
     passedOnAtMark_ = passedOn;
-    keptThrough_ = markedTime_;
+    keptThrough_ = timeBeforeMark_;
   }
+  timeBeforeMark_ = markedTime_;
   markedTime_ = time;
 }
 
 std::ostream& AsiOutputFile::stream()
 {
   return *stream_;
+}
+
+void AsiOutputFile::flushWhenDue()
+{
+  if (writing_ != Writing::LIVE_LOG || !isAttached())
+    return;
+  const double now = kelCore::getSystemTime();
+  if (lastFlush_ && now >= *lastFlush_ && now < *lastFlush_ + LIVE_LOG_FLUSH_INTERVAL)
+    return;
+  lastFlush_ = now;
+  // A flush that fails leaves the stream bad, and the close then tells it.
+  stream_->flush();
 }
 
 const std::string& AsiOutputFile::directory() const

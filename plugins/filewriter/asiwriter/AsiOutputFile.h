@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include "core/text/AtomicFileWriter.h"
@@ -55,13 +56,18 @@ public:
   bool isAttached() const;
   /// Whether a write into the attached output failed: nothing written after it reaches the file.
   bool writeFailed() const;
-  /// Marks the start of what is written at the scenario time: what was written before the previous mark has
-  /// reached the file once the buffer passed it on, and that mark's time becomes the one keptThrough tells.
+  /// Marks the start of what is written at the scenario time, where it differs from the last mark's: once the buffer
+  /// passed on what followed a mark, the lines of every time before that mark's have reached the file.
   void markTime(double time);
-  /// The scenario time of the last mark before which everything written reached the file; −1 while none did.
+  /// The latest scenario time all of whose lines reached the file; −1 while none did.
   double keptThrough() const { return keptThrough_; }
   /// The attached output; only valid while `isAttached`.
   std::ostream& stream();
+  /// Flushes a live log's output where the system time (kelCore::getSystemTime) lies LIVE_LOG_FLUSH_INTERVAL or more
+  /// after its last flush, or before it, or where it was not flushed since it opened: a kill ends a log at a moment of
+  /// the wall clock, so what it loses is bounded by wall-clock time however fast the scenario time runs, and a clock
+  /// set back does not stop the flushes. A save is not flushed before its close.
+  void flushWhenDue();
   /// The directory part of the name last opened, with '/' separators.
   const std::string& directory() const;
 
@@ -91,7 +97,11 @@ private:
   /// and the time of the mark before which everything written reached the file.
   unsigned long passedOnAtMark_ = 0;
   double markedTime_ = -1.0;
+  /// The time of the mark before the last one: all its lines were written before the last mark.
+  double timeBeforeMark_ = -1.0;
   double keptThrough_ = -1.0;
+  /// The system time of a live log's last flush; none since the output opened.
+  std::optional<double> lastFlush_;
 };
 
 }

@@ -15,6 +15,9 @@ namespace FileWriterLib
 /// How far behind the latest scenario time a live log still takes what arrives, in seconds: a feed's points come
 /// late by up to this much.
 constexpr double LIVE_LOG_LATE_SPAN = 15.0;
+/// The seconds of wall-clock time from one flush of a live log's file to the next: what a program killed while it logs
+/// loses of what arrived.
+constexpr double LIVE_LOG_FLUSH_INTERVAL = 2.0;
 
 /**
  * An output format through which the file writer puts a scenario into a file. Callers describe the

@@ -16,12 +16,15 @@ std::string saveFailureHeading(int cause)
 
 void tellUnfinishedSaves(const std::string& name)
 {
-  for (const auto& [replaced, kept, writtenInPlace] :
+  for (const auto& [replaced, kept, writtenInPlace, superseded] :
     kelCore::AtomicFileWriter::Replacement::leftBeside(name, kelCore::AtomicFileWriter::UNFINISHED))
   {
     if (kelCore::getExtension(replaced, true) == ".hdf5")
       continue;
-    if (writtenInPlace)
+    if (superseded)
+      ZADezuri::notify(kept + " holds an older copy of " + replaced + ", which a later save has written since.",
+        ZADezuri::NOTIFY_INFO);
+    else if (writtenInPlace)
       ZADezuri::notify("A save of " + replaced + " did not finish writing the complete new file into it in place, as " +
         replaced + " cannot be replaced by a new file: " + replaced + " may be cut short, and " + kept +
         " holds the complete new file.", ZADezuri::NOTIFY_WARN);

@@ -172,7 +172,8 @@ private:
   bool taken_ = false;
 };
 
-HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t accessList)
+HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t accessList,
+  kelCore::AtomicFileWriter::LaterFile laterFile)
   : HDF5Composite(nullptr, compression == HDF5_COMPRESSION_FROM_PARENT ? HDF5_COMPRESSION_NONE : compression),
     nameInUse_(std::make_unique<HDF5NameInUse>(name))
 {
@@ -189,7 +190,7 @@ HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t a
     return;
   }
   replacement_ =
-    std::make_unique<kelCore::AtomicFileWriter::Replacement>(name, kelCore::AtomicFileWriter::UNFINISHED);
+    std::make_unique<kelCore::AtomicFileWriter::Replacement>(name, kelCore::AtomicFileWriter::UNFINISHED, laterFile);
   if (replacement_->openError() != 0)
   {
     error_ = -1;

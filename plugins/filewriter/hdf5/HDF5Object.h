@@ -100,7 +100,10 @@ class HDF5File : public HDF5Composite
 public:
   /// Creates the new file; GetError tells whether that failed. HDF5_COMPRESSION_FROM_PARENT is stored as NONE.
   /// The access list chooses the file driver (the default one writes to disk).
-  HDF5File(const std::string& name, HDF5Compression compression, hid_t accessList = H5P_DEFAULT);
+  /// What the close does with a file that came into being at the name while it was written is `laterFile`'s
+  /// (kelCore::AtomicFileWriter::LaterFile).
+  HDF5File(const std::string& name, HDF5Compression compression, hid_t accessList = H5P_DEFAULT,
+    kelCore::AtomicFileWriter::LaterFile laterFile = kelCore::AtomicFileWriter::LaterFile::KEPT);
   /// Closes the file; a new file that was not written completely is removed, unless it was kept.
   ~HDF5File() override;
 

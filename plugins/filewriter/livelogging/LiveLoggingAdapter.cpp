@@ -99,7 +99,8 @@ int LiveLoggingAdapter::startLogging_(const std::string& name, double time)
   if (kelCore::getExtension(name, true) == ".hdf5")
   {
     tellUnfinishedRuns_(name);
-    format_ = std::make_unique<HDF5Format>();
+    format_ = std::make_unique<HDF5Format>(
+      forceOverwrite_ ? kelCore::AtomicFileWriter::LaterFile::REPLACED : kelCore::AtomicFileWriter::LaterFile::KEPT);
   }
   else
     format_ = std::make_unique<AsiFormat>(preferences_, AsiOutputFile::Writing::LIVE_LOG);
@@ -150,7 +151,10 @@ void LiveLoggingAdapter::writeStartComment_(double time)
 
 int LiveLoggingAdapter::openFile_(const std::string& name, double time)
 {
-  if (!forceOverwrite_ && UTILS::fileIsFile(name))
+  // A run or a save into the name that another program (or this one) has under way holds its new file beside it: the
+  // name is taken as if its file were there. One left by a program that ended is no one's and does not refuse.
+  if (!forceOverwrite_ && (UTILS::fileIsFile(name) ||
+        kelCore::AtomicFileWriter::Replacement::heldBeside(name, kelCore::AtomicFileWriter::UNFINISHED)))
     return ZADezuri::PI_RECORDING_FILE_ALREADY_EXIST;
   std::string forward = name;
   std::replace(forward.begin(), forward.end(), '\\', '/');
@@ -232,12 +236,18 @@ void LiveLoggingAdapter::tellWriteFailure_()
 
 void LiveLoggingAdapter::tellUnfinishedRuns_(const std::string& name)
 {
-  for (const auto& [replaced, kept, writtenInPlace] :
+  for (const auto& [replaced, kept, writtenInPlace, superseded] :
     kelCore::AtomicFileWriter::Replacement::leftBeside(name, kelCore::AtomicFileWriter::UNFINISHED))
   {
     // A save of another type leaves its own new file under the same suffix: its next save tells it.
     if (kelCore::getExtension(replaced, true) != ".hdf5")
       continue;
+    if (superseded)
+    {
+      ZADezuri::notify("Live Logging: " + kept + " holds a whole earlier run into " + replaced +
+        ", which a later run or save has written since.", ZADezuri::NOTIFY_INFO);
+      continue;
+    }
     const std::string heading = "Live Logging: a run into " + replaced;
     switch (HDF5Format::keptIn(kept))
     {

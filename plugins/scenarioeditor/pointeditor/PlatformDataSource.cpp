@@ -16,6 +16,7 @@
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/DOVeriValueChecks.h"
 #include "plugins/scenarioeditor/pointeditor/RowEdits.h"
 #include "plugins/scenarioeditor/shell/WorkedOutMarks.h"
 
@@ -148,16 +149,12 @@ void PlatformDataSource::applyUnitsChange()
 
 bool PlatformDataSource::Entry::derivesVelocity() const
 {
-  return velocityCalculated && !(differs(current.velocity.x, loaded.velocity.x) ||
-                                 differs(current.velocity.y, loaded.velocity.y) ||
-                                 differs(current.velocity.z, loaded.velocity.z));
+  return velocityCalculated && !(typed(SPEED) || typed(VELOCITY_1) || typed(VELOCITY_2) || typed(VELOCITY_3));
 }
 
 bool PlatformDataSource::Entry::derivesOrientation() const
 {
-  return orientationCalculated && !(anglesDiffer(current.orientation.x, loaded.orientation.x) ||
-                                    anglesDiffer(current.orientation.y, loaded.orientation.y) ||
-                                    anglesDiffer(current.orientation.z, loaded.orientation.z));
+  return orientationCalculated && !(typed(ORIENTATION_1) || typed(ORIENTATION_2) || typed(ORIENTATION_3));
 }
 
 DOVeri::PIPlatformPoint PlatformDataSource::Entry::written() const
@@ -167,6 +164,13 @@ DOVeri::PIPlatformPoint PlatformDataSource::Entry::written() const
     point.velocity = DOVeri::PI_INVALID_POINT;
   if (derivesOrientation())
     point.orientation = DOVeri::PI_INVALID_POINT;
+  else if (orientationCalculated)
+  {
+    // The host takes an orientation whole: the angles not typed are given as drawn.
+    point.orientation = DOVeri::PIPoint(typed(ORIENTATION_1) ? current.orientation.x : drawnOrientation.x,
+      typed(ORIENTATION_2) ? current.orientation.y : drawnOrientation.y,
+      typed(ORIENTATION_3) ? current.orientation.z : drawnOrientation.z);
+  }
   return point;
 }
 
@@ -376,7 +380,10 @@ int PlatformDataSource::setData(int row, int column, const QVariant& value)
 {
   if (!inTable_(row) || !inColumns_(column))
     return 1;
-  DOVeri::PIPlatformPoint& current = entries_[row].current;
+  Entry& entry = entries_[row];
+  if (entry.orientationCalculated && column >= ORIENTATION_1 && column <= ORIENTATION_3)
+    entry.drawnOrientation = drawnOrientation_(entry.loaded);
+  DOVeri::PIPlatformPoint& current = entry.current;
   if (value.userType() == QMetaType::QString)
   {
     const std::string text = value.toString().toStdString();
@@ -387,6 +394,7 @@ int PlatformDataSource::setData(int row, int column, const QVariant& value)
       return 1;
     dirty_ = true;
     fromShown_(shown, current);
+    markTyped_(entry, column, true);
     return 0;
   }
   if (value.userType() != QMetaType::Double)
@@ -433,7 +441,17 @@ int PlatformDataSource::setData(int row, int column, const QVariant& value)
   }
   *field = number;
   dirty_ = true;
+  markTyped_(entry, column, false);
   return 0;
+}
+
+void PlatformDataSource::markTyped_(Entry& entry, int column, bool text) const
+{
+  const bool earthCentred = system_ == kelCore::COORD_SYS_ECEF || system_ == kelCore::COORD_SYS_ECI;
+  if (text && earthCentred && column >= ORIENTATION_1 && column <= ORIENTATION_3)
+    entry.typedColumns |= 1u << ORIENTATION_1 | 1u << ORIENTATION_2 | 1u << ORIENTATION_3;
+  else
+    entry.typedColumns |= 1u << column;
 }
 
 int PlatformDataSource::setText_(
@@ -488,8 +506,9 @@ int PlatformDataSource::revert(int row, int column)
 {
   if (!isDirty(row, column))
     return 1;
-  DOVeri::PIPlatformPoint& current = entries_[row].current;
-  const DOVeri::PIPlatformPoint& loaded = entries_[row].loaded;
+  Entry& entry = entries_[row];
+  DOVeri::PIPlatformPoint& current = entry.current;
+  const DOVeri::PIPlatformPoint& loaded = entry.loaded;
   switch (column)
   {
   case TIME:
@@ -515,6 +534,7 @@ int PlatformDataSource::revert(int row, int column)
     break;
   case SPEED:
     current.velocity = loaded.velocity;
+    entry.typedColumns &= ~(1u << VELOCITY_1 | 1u << VELOCITY_2 | 1u << VELOCITY_3);
     break;
   case VELOCITY_1:
     current.velocity.x = loaded.velocity.x;
@@ -526,6 +546,7 @@ int PlatformDataSource::revert(int row, int column)
     current.velocity.z = loaded.velocity.z;
     break;
   }
+  entry.typedColumns &= ~(1u << column);
   if (!hasEdits_(kept_.size()))
     dirty_ = false;
   return 0;
@@ -561,9 +582,10 @@ void PlatformDataSource::copyRow(int from, int to)
     entries_.back().added = true;
     return;
   }
-  // An inserted row works its velocity and orientation out where its source would.
+  // An inserted row leaves its velocity and orientation to the host, to be worked out from its neighbours: its
+  // source's were given or worked out for the source's own fix. What the user types into it is given.
   const Entry& source = entries_[RowEdits::copySource(rowCount(), from)];
-  Entry copy(source.current, source.derivesVelocity(), source.derivesOrientation());
+  Entry copy(source.current, true, true);
   copy.added = true;
   RowEdits::insertAt(entries_, to, copy);
 }
@@ -590,6 +612,24 @@ void PlatformDataSource::fromShown_(const kelCore::Coordinate& shown, DOVeri::PI
   stored.position = point(lla.position());
   stored.orientation = point(lla.orientation());
   stored.velocity = point(lla.velocity());
+}
+
+DOVeri::PIPoint PlatformDataSource::drawnOrientation_(const DOVeri::PIPlatformPoint& fix) const
+{
+  // At the fix's own time the host answers the angles the fix holds, which the scene's legs need not pass through: it
+  // draws a leg along its own path where the fix's velocity was given but its orientation worked out. The host reads a
+  // negative time as the clock's, so a fix before 0 keeps its own.
+  if (!DOVeri::getPlatformInterpolate(uniqueId_))
+    return fix.orientation;
+  for (const double toward : {-DBL_MAX, DBL_MAX})
+  {
+    const double time = std::nextafter(fix.time, toward);
+    DOVeri::PIPlatformPoint drawn;
+    if (time >= 0.0 && DOVeri::getDataPoint(uniqueId_, time, &drawn, DOVeri::PI_RETRIEVE_INTERPOLATE, llaFrame()) == 0 &&
+        DOVeri::isDefined(drawn.orientation))
+      return drawn.orientation;
+  }
+  return fix.orientation;
 }
 
 kelCore::Vec3 PlatformDataSource::calculatedVelocity_(int row) const

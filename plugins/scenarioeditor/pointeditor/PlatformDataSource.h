@@ -31,9 +31,11 @@ namespace QtSep
  * the fence selection, which picks rows by a box dragged on the globe. A commit
  * replaces the platform's points with the rows in one call; when the host refuses them, the points as
  * loaded are written back instead and the edits stay. A velocity or an orientation that the host worked
- * out from the positions, and that the user left as it was, is written unset, so that the host works it
- * out again from the rows' new neighbours and marks it worked out; one the file gave, or the user typed,
- * is written as it stands.
+ * out from the positions, and that the user typed nothing into, is written unset, so that the host works
+ * it out again from the rows' new neighbours and marks it worked out; one the file gave, or the user
+ * typed, even as it was shown, is written as it stands. Where the user typed some angles of an orientation the host worked out, the
+ * others are written as the scene draws them at the fix, so that only what was typed changes. A row
+ * inserted with Add leaves its velocity and orientation to the host but for what the user types into it.
  */
 class PlatformDataSource : public QObject, public DataSource
 {
@@ -112,8 +114,10 @@ private:
     /// The same for the row's orientation: no angle of it was typed since.
     bool derivesOrientation() const;
     /// The point to write: the current one, its velocity and orientation unset where the host is to work
-    /// them out.
+    /// them out, and the angles not typed of an orientation it worked out as drawn.
     DOVeri::PIPlatformPoint written() const;
+    /// Whether a value was typed into the column since the point was loaded or made.
+    bool typed(int column) const { return (typedColumns & (1u << column)) != 0; }
 
     DOVeri::PIPlatformPoint loaded;
     DOVeri::PIPlatformPoint current;
@@ -121,6 +125,10 @@ private:
     bool velocityCalculated;
     /// Whether the host worked the loaded point's orientation out from the positions.
     bool orientationCalculated;
+    /// The orientation the scene draws at the loaded point, read when an angle of it is typed.
+    DOVeri::PIPoint drawnOrientation = loaded.orientation;
+    /// The columns typed into since the point was loaded or made, a bit each; a revert clears its column's.
+    unsigned typedColumns = 0;
     bool added = false;
   };
 
@@ -131,8 +139,14 @@ private:
   kelCore::Coordinate toShown_(const DOVeri::PIPlatformPoint& point) const;
   /// Position, orientation and velocity of a coordinate of the shown system into the stored point.
   void fromShown_(const kelCore::Coordinate& shown, DOVeri::PIPlatformPoint& point) const;
+  /// The orientation the scene draws at the fix where it interpolates the platform: the angles at the end of the
+  /// leg into it, or at the start of the leg out of a first fix. Elsewhere the angles the fix holds.
+  DOVeri::PIPoint drawnOrientation_(const DOVeri::PIPlatformPoint& fix) const;
   /// The velocity from the row before to the row (east, north, up); zero for row 0.
   kelCore::Vec3 calculatedVelocity_(int row) const;
+  /// Marks the column typed into at the row; in an earth-centred system the three angles are one orientation, so
+  /// text typed into one of them marks all three.
+  void markTyped_(Entry& entry, int column, bool text) const;
   /// Reads the user's text for the column into the coordinate; 1 with the coordinate unchanged.
   int setText_(kelCore::Coordinate& shown, const DOVeri::PIPoint& orientation, int column, const std::string& text) const;
   /// Writes the rows' points after a flush of the platform's points; false when the host refused one.

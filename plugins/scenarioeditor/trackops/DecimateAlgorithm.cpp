@@ -6,6 +6,7 @@
 #include <sstream>
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "plugins/common/pluginutils/PUDrawnPoints.h"
 #include "plugins/scenarioeditor/scenariotools/CommonMerge.h"
 #include "plugins/scenarioeditor/scenariotools/PlatformMerge.h"
 #include "plugins/scenarioeditor/shell/WorkedOutMarks.h"
@@ -56,9 +57,12 @@ int DecimateAlgorithm::fillCopy_(unsigned long copy, unsigned long source, doubl
         DOVeri::PI_DEFAULT_REFFRAME) != 0 ||
       points.empty())
     return 1;
+  // The thinning measures the track the host draws, one point a time; a time it keeps keeps all its points, so
+  // that a turn written as two points at one time stays as the scene draws it.
   std::vector<DOVeri::PIPlatformPoint> kept;
-  if (const int thinned = execute_(points, kept))
+  if (const int thinned = execute_(PUDrawnPoints::drawnPoints(points), kept))
     return thinned;
+  kept = PUDrawnPoints::everyPointAtTheirTimes(kept, points);
   // What the host worked out from the positions it works out again over the longer legs of the points kept.
   WorkedOutMarks(copy).leaveToHost(kept);
   DOVeri::flushEntityData(copy, DOVeri::FLUSH_TSPI);

@@ -23,7 +23,8 @@ public:
 
   /**
    * Makes the decimated copy of the platform: a new platform holding a full copy of the source's children
-   * and data, whose track is the points execute_ keeps of the source's. The source's data stay; under
+   * and data, whose track is every point of the source's at the times execute_ keeps of the points the host
+   * draws (PUDrawnPoints), and the points it makes between them. The source's data stay; under
    * append-to-source the copy takes the source's call sign and the source gets "_orig" appended. 0 on
    * success, with the copy's id in newId when given (0 there otherwise); 1 when a step of its own fails,
    * or the non-zero result of execute_ or of the host's add. After a failure the scenario is as it was:

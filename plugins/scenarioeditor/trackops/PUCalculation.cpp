@@ -7,6 +7,7 @@
 #include "core/geodesy/VectorMath.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "plugins/common/pluginutils/PUDrawnPoints.h"
 #include "plugins/scenarioeditor/shell/WorkedOutMarks.h"
 #include "plugins/scenarioeditor/trackops/LagrangianDerivatives.h"
 #include "plugins/scenarioeditor/trackops/TrackRewrite.h"
@@ -51,11 +52,12 @@ bool isSet(const DOVeri::PIPoint& point)
 }
 
 /**
- * Fetches the platform's points within the clock's span into points; 0, or the refusal's result with its
- * message. A track must hold more than minimumExcluded points.
+ * Fetches the platform's points within the clock's span into points, and the points the host draws of them, one a
+ * time, into drawn; 0, or the refusal's result with its message. A track must hold points at more than
+ * minimumExcluded times.
  */
 int fetchTrack(uint64_t id, const DOVeri::PICoordReferenceFrame& frame, size_t minimumExcluded, Points& points,
-  std::string& message)
+  Points& drawn, std::string& message)
 {
   const int fetched = DOVeri::getDataPoints(id, DOVeri::clockGetBegin(), DOVeri::clockGetEnd(), &points, frame);
   if (fetched != 0)
@@ -68,12 +70,31 @@ int fetchTrack(uint64_t id, const DOVeri::PICoordReferenceFrame& frame, size_t m
     message = STATIC_PLATFORM;
     return -1;
   }
-  if (points.size() <= minimumExcluded)
+  drawn = PUDrawnPoints::drawnPoints(points);
+  if (drawn.size() <= minimumExcluded)
   {
     message = TOO_FEW_POINTS;
     return -1;
   }
   return 0;
+}
+
+/**
+ * Gives every point the orientation and/or velocity derived at its time, those of the drawn point there: the
+ * derivative runs over distinct times, and each point of a time keeps its place and what was not recomputed.
+ */
+void takeDerived(const Points& drawn, bool orientation, bool velocity, Points& points)
+{
+  auto at = drawn.begin();
+  for (DOVeri::PIPlatformPoint& point : points)
+  {
+    while (at->time != point.time)
+      ++at;
+    if (orientation)
+      point.orientation = at->orientation;
+    if (velocity)
+      point.velocity = at->velocity;
+  }
 }
 
 /**
@@ -136,12 +157,13 @@ int deltaOriVel(uint64_t id, bool orientation, bool velocity, std::string& messa
   }
   const DOVeri::PICoordReferenceFrame frame(DOVeri::PI_COORDSYS_LLA);
   Points points;
-  if (const int refused = fetchTrack(id, frame, 1, points, message))
+  Points drawn;
+  if (const int refused = fetchTrack(id, frame, 1, points, drawn, message))
     return refused;
 
   if (velocity)
   {
-    const Points fetched = points;
+    const Points fetched = drawn;
     for (size_t k = 0; k < fetched.size(); ++k)
     {
       const size_t first = k == 0 ? 1 : k - 1;
@@ -149,13 +171,13 @@ int deltaOriVel(uint64_t id, bool orientation, bool velocity, std::string& messa
       kelCore::Vec3 v;
       kelCore::calculateVelFromGeodeticPos(toVec3(fetched[first].position), toVec3(fetched[second].position),
         fetched[first].time - fetched[second].time, v);
-      points[k].velocity = toPoint(v);
+      drawn[k].velocity = toPoint(v);
     }
   }
   if (orientation)
   {
     kelCore::Vec3 carried(0.0, 0.0, 0.0);
-    for (DOVeri::PIPlatformPoint& point : points)
+    for (DOVeri::PIPlatformPoint& point : drawn)
     {
       // A velocity that was never set tells nothing of the direction of motion.
       const kelCore::Vec3 v = toVec3(point.velocity);
@@ -164,6 +186,7 @@ int deltaOriVel(uint64_t id, bool orientation, bool velocity, std::string& messa
       point.orientation = toPoint(carried);
     }
   }
+  takeDerived(drawn, orientation, velocity, points);
   return writeTrack(id, frame, points, orientation, velocity, message);
 }
 
@@ -182,13 +205,14 @@ int lagrangianOriVel(uint64_t id, bool orientation, bool velocity, unsigned int 
   }
   const DOVeri::PICoordReferenceFrame frame(DOVeri::PI_COORDSYS_ECEF);
   Points points;
-  if (const int refused = fetchTrack(id, frame, window, points, message))
+  Points drawn;
+  if (const int refused = fetchTrack(id, frame, window, points, drawn, message))
     return refused;
 
   std::deque<double> t, x, y, z;
-  for (const DOVeri::PIPlatformPoint& point : points)
+  for (const DOVeri::PIPlatformPoint& point : drawn)
   {
-    t.push_back(point.time - points.front().time);
+    t.push_back(point.time - drawn.front().time);
     x.push_back(point.position.x);
     y.push_back(point.position.y);
     z.push_back(point.position.z);
@@ -200,23 +224,24 @@ int lagrangianOriVel(uint64_t id, bool orientation, bool velocity, unsigned int 
     message = LAGRANGIAN_FAILED;
     return failed;
   }
-  if (orientation && orientations.size() != points.size())
+  if (orientation && orientations.size() != drawn.size())
   {
     message = ORIENTATIONS_MISMATCH;
     return 1;
   }
-  if (velocity && velocities.size() != points.size())
+  if (velocity && velocities.size() != drawn.size())
   {
     message = VELOCITIES_MISMATCH;
     return 1;
   }
-  for (size_t i = 0; i < points.size(); ++i)
+  for (size_t i = 0; i < drawn.size(); ++i)
   {
     if (orientation)
-      points[i].orientation = DOVeri::PIPoint(orientations[i].x, orientations[i].y, orientations[i].z);
+      drawn[i].orientation = DOVeri::PIPoint(orientations[i].x, orientations[i].y, orientations[i].z);
     if (velocity)
-      points[i].velocity = DOVeri::PIPoint(velocities[i].x, velocities[i].y, velocities[i].z);
+      drawn[i].velocity = DOVeri::PIPoint(velocities[i].x, velocities[i].y, velocities[i].z);
   }
+  takeDerived(drawn, orientation, velocity, points);
   return writeTrack(id, frame, points, orientation, velocity, message);
 }
 

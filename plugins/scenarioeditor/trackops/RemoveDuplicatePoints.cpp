@@ -6,6 +6,7 @@
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "kelNotify/Notify.h"
+#include "plugins/common/pluginutils/PUDrawnPoints.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
 #include "plugins/scenarioeditor/shell/WorkedOutMarks.h"
 #include "plugins/scenarioeditor/trackops/TrackRewrite.h"
@@ -76,26 +77,41 @@ std::pair<double, double> wholeTimeLine()
 }
 
 /**
- * Drops the middle point of every three consecutive equal points of the entity and rewrites its points
- * when one went; the id joins the changed list then. Should the host refuse the thinned points, the
- * entity keeps its points and a warning names it.
+ * The points without the middle of every three consecutive times whose points are equal, taken as the host draws
+ * points of one time: the leg arriving at a time runs to its first point, the time draws its last. A time goes, with
+ * all its points, where they are all equal, to the last point kept before it and to the first point of the next
+ * time; a time whose points differ stays whole.
+ */
+template <typename Point>
+std::vector<Point> withoutMiddlesOfRuns(const std::vector<Point>& points)
+{
+  const std::vector<std::pair<size_t, size_t>> runs = PUDrawnPoints::runsOfOneTime(points);
+  std::vector<Point> kept;
+  for (size_t run = 0; run < runs.size(); ++run)
+  {
+    const auto [first, end] = runs[run];
+    const auto begin = points.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto past = points.begin() + static_cast<std::ptrdiff_t>(end);
+    const bool middle = run > 0 && run + 1 < runs.size() && areEqualExceptForTime(kept.back(), *begin) &&
+      areEqualExceptForTime(*begin, points[runs[run + 1].first]) &&
+      std::all_of(begin, past, [&](const Point& point) { return areEqualExceptForTime(*begin, point); });
+    if (!middle)
+      kept.insert(kept.end(), begin, past);
+  }
+  return kept;
+}
+
+/**
+ * Drops the middle time of every three consecutive times of equal points of the entity and rewrites its points when
+ * one went; the id joins the changed list then. Should the host refuse the thinned points, the entity keeps its points
+ * and a warning names it.
  */
 template <typename Point>
 void reduceEntityPoints_(uint64_t id, std::pair<double, double> span, std::vector<uint64_t>& changed)
 {
   std::vector<Point> points;
   DOVeri::getDataPoints(id, span.first, span.second, &points);
-  if (points.size() < 3)
-    return;
-  std::vector<Point> kept = points;
-  size_t i = 0;
-  while (i + 2 < kept.size())
-  {
-    if (areEqualExceptForTime(kept[i], kept[i + 1]) && areEqualExceptForTime(kept[i], kept[i + 2]))
-      kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-    else
-      ++i;
-  }
+  std::vector<Point> kept = withoutMiddlesOfRuns(points);
   if (kept.size() == points.size())
     return;
   if constexpr (std::is_same_v<Point, DOVeri::PIPlatformPoint>)

@@ -7,9 +7,10 @@ namespace QtSep
 {
 
 /**
- * Thins the time-tagged points of entities: wherever three consecutive points carry the same values
- * apart from their times, the middle one goes, so that a run of equal points keeps its first and last
- * point and with them the time span over which the values held. A platform is thinned together with
+ * Thins the time-tagged points of entities: wherever three consecutive times hold points with the same values
+ * apart from their times, the middle time's points go, so that a run of equal points keeps its first and last
+ * time and with them the time span over which the values held. The points of one time are taken as the host
+ * draws them (PUDrawnPoints): a time whose points differ, such as a turn written at a fix, stays whole. A platform is thinned together with
  * its beams (and their gates and projectors), lasers, line-of-bearing groups and projectors.
  */
 class RemoveDuplicatePoints

@@ -4,6 +4,7 @@
 #include <limits>
 #include "core/geodesy/Geodesy.h"
 #include "core/geodesy/VectorMath.h"
+#include "plugins/common/pluginutils/PUDrawnPoints.h"
 
 namespace QtSep
 {
@@ -50,28 +51,33 @@ std::string ByCalculatedSpeed::description() const
 void ByCalculatedSpeed::filterPlatform_(const std::vector<DOVeri::PIPlatformPoint>& points,
   std::vector<DOVeri::PIPlatformPoint>& kept) const
 {
-  if (points.size() < 3)
+  // The speeds run between the points the host draws, one a time; a time kept keeps all its points.
+  const std::vector<DOVeri::PIPlatformPoint> drawn = PUDrawnPoints::drawnPoints(points);
+  if (drawn.size() < 3)
   {
     kept.insert(kept.end(), points.begin(), points.end());
     return;
   }
+  std::vector<DOVeri::PIPlatformPoint> passed;
   size_t next = 2;
-  if (passes_(speedBetween(points[0], points[1])))
+  if (passes_(speedBetween(drawn[0], drawn[1])))
   {
-    kept.push_back(points[0]);
-    kept.push_back(points[1]);
+    passed.push_back(drawn[0]);
+    passed.push_back(drawn[1]);
   }
   else
   {
     // One of the first two is the outlier: the one whose speed to the third point is the larger.
-    const bool firstIsOff = speedBetween(points[1], points[2]) <= speedBetween(points[0], points[2]);
-    kept.push_back(points[firstIsOff ? 1 : 0]);
-    kept.push_back(points[2]);
+    const bool firstIsOff = speedBetween(drawn[1], drawn[2]) <= speedBetween(drawn[0], drawn[2]);
+    passed.push_back(drawn[firstIsOff ? 1 : 0]);
+    passed.push_back(drawn[2]);
     next = 3;
   }
-  for (; next < points.size(); ++next)
-    if (passes_(speedBetween(kept.back(), points[next])))
-      kept.push_back(points[next]);
+  for (; next < drawn.size(); ++next)
+    if (passes_(speedBetween(passed.back(), drawn[next])))
+      passed.push_back(drawn[next]);
+  const std::vector<DOVeri::PIPlatformPoint> every = PUDrawnPoints::everyPointAtTheirTimes(passed, points);
+  kept.insert(kept.end(), every.begin(), every.end());
 }
 
 }

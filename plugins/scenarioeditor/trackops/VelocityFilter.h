@@ -43,7 +43,9 @@ public:
 
 /**
  * The speed of a point is that from the last kept point to it. Of a first pair too fast or too slow
- * the point nearer in speed to the third point stays. Tracks of fewer than three points are kept whole.
+ * the point nearer in speed to the third point stays. The points of one time are taken as the host draws them
+ * (PUDrawnPoints): the speeds run between the last points of the times, and a time kept keeps all its points.
+ * Tracks of points at fewer than three times are kept whole.
  */
 class ByCalculatedSpeed : public Filter
 {

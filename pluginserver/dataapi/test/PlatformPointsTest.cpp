@@ -13,7 +13,9 @@
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/EarthConstants.h"
 #include "core/time/Angle.h"
+#include "kelData/DataStoreProxy.h"
 #include "kelData/LinearInterpolator.h"
+#include "kelData/MemoryDataStore.h"
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginserver/dataapi/PluginUtils.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
@@ -56,6 +58,68 @@ public:
   }
   mutable int conversions = 0;
 };
+
+/// A memory store that counts the platform updates handed to the changes made to them.
+class CountingStore : public kelData::DataStoreProxy
+{
+public:
+  CountingStore() : DataStoreProxy(new kelData::MemoryDataStore) {}
+
+  void modifyPlatformUpdateSlice(kelData::ObjectId id, PlatformUpdateSlice::Modifier* modifier) override
+  {
+    Counted counted(*modifier, handed);
+    DataStoreProxy::modifyPlatformUpdateSlice(id, &counted);
+  }
+
+  size_t handed = 0;
+
+private:
+  class Counted : public PlatformUpdateSlice::Modifier
+  {
+  public:
+    Counted(PlatformUpdateSlice::Modifier& change, size_t& count) : change_(change), count_(count) {}
+    int modify(google::protobuf::Message& message) override
+    {
+      ++count_;
+      return change_.modify(message);
+    }
+    std::pair<double, double> span() const override { return change_.span(); }
+
+  private:
+    PlatformUpdateSlice::Modifier& change_;
+    size_t& count_;
+  };
+};
+
+/// What the store does with a track sent point by point in the order given, with Generate Orientation on.
+struct Sent
+{
+  size_t updatesChanged;
+  std::vector<double> yaws;  ///< radians, in time order
+};
+Sent sentPointByPoint(const std::vector<DOVeri::PIPlatformPoint>& points)
+{
+  CountingStore store;
+  PIServerTest::RecordingDataServer server;
+  PIServerTest::FakeScenario scenario{store};
+  PIServer::DoVeriImpl api{store};
+  Settings settings;
+  api.setPluginServer(&server);
+  api.setScenario(&scenario);
+  api.setSettings(&settings);
+  const DOVeri::PIPlatformHeader header("moored");
+  const DOVeri::PIPlatformPoint none;
+  const uint64_t id = api.createPlatform(&header, &none);
+  for (const DOVeri::PIPlatformPoint& point : points)
+    EXPECT_EQ(0, api.addDataPoint(id, &point));
+  std::vector<DOVeri::PIPlatformPoint> held;
+  EXPECT_EQ(0, api.getDataPoints(id, -DBL_MAX, DBL_MAX, &held, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA)));
+  Sent sent{store.handed, {}};
+  for (const DOVeri::PIPlatformPoint& point : held)
+    sent.yaws.push_back(point.orientation.x);
+  api.setSettings(nullptr);
+  return sent;
+}
 
 class PlatformPointsTest : public ::testing::Test, public PIServerTest::DataApiFixture
 {
@@ -1093,4 +1157,37 @@ TEST_F(PlatformPointsTest, APluginVettingABatchSeesItsEarlierPointsStoredAndRefu
   EXPECT_EQ((std::vector<std::pair<double, double>>{{1.0, ALT}, {3.0, ALT}}), timesAndAltitudes(api, id));
 }
 
+}
+
+// A platform that stands for n points and then moves north, sent newest first, as a feed may replay its log: each
+// point put before the stored first changes a bounded number of updates, so that twice the points change at most
+// about twice the updates (each point carried over the whole stop after it changed some n * n / 2), and the track
+// is headed as the one sent in order, north from its first point on.
+TEST(PlatformPointsGrowthTest, AStandingTrackSentNewestFirstChangesABoundedNumberOfUpdatesAPoint)
+{
+  const auto standingThenNorth = [](size_t count) {
+    std::vector<DOVeri::PIPlatformPoint> points;
+    for (size_t k = 0; k < count; ++k)
+      points.emplace_back(static_cast<double>(k), PIPoint(LAT, LON, ALT), PI_INVALID_POINT, PI_INVALID_POINT,
+        PI_INVALID_POINT, DOVeri::PI_COORDSYS_LLA);
+    points.emplace_back(static_cast<double>(count), PIPoint(LAT + 1e-5, LON, ALT), PI_INVALID_POINT, PI_INVALID_POINT,
+      PI_INVALID_POINT, DOVeri::PI_COORDSYS_LLA);
+    return points;
+  };
+  std::vector<size_t> changed;
+  for (const size_t count : {500u, 1000u})
+  {
+    SCOPED_TRACE(count);
+    std::vector<DOVeri::PIPlatformPoint> points = standingThenNorth(count);
+    const Sent inOrder = sentPointByPoint(points);
+    std::reverse(points.begin(), points.end());
+    const Sent newestFirst = sentPointByPoint(points);
+    ASSERT_EQ(count + 1, newestFirst.yaws.size());
+    EXPECT_EQ(inOrder.yaws, newestFirst.yaws);
+    for (const double yaw : newestFirst.yaws)
+      EXPECT_NEAR(0.0, kelCore::angleDifference(0.0, yaw), 1e-6);
+    EXPECT_LE(newestFirst.updatesChanged, 3 * (count + 1));
+    changed.push_back(newestFirst.updatesChanged);
+  }
+  EXPECT_LE(changed[1], 2 * changed[0] + 4);
 }

@@ -290,19 +290,30 @@ TEST_F(DragAndDropTest, ADropLeavesOutAFileThatCannotBeReadAndOpensTheRest)
   EXPECT_EQ(notices.text(), "Cannot read file " + unreadable + ": Permission denied.");
 }
 
-TEST_F(DragAndDropTest, AFolderOrADeviceIsTakenByTheDragAndRefusedByTheDropWithItsReason)
+TEST_F(DragAndDropTest, AFolderADeviceOrAMissingFileIsTakenByTheDragAndRefusedByTheDropWithItsReason)
 {
-  // Neither has a suffix that a handler takes: only the reason makes the drag be taken.
+  // The folder and the device have no suffix that a handler takes: only the reason makes the drag be taken. The
+  // missing file has one, and is refused with its reason all the same.
   const std::string folder = host.home.directory.path();
-  for (const std::string& path : {folder, std::string("/dev/zero")})
+  const std::string missing = host.home.file("gone.gog");
+  const struct
+  {
+    std::string path;
+    std::string told;
+  } cases[] = {
+    {folder, folder + " is not a regular file."},
+    {"/dev/zero", "/dev/zero is not a regular file."},
+    {missing, "Cannot read file " + missing + ": No such file or directory."},
+  };
+  for (const auto& c : cases)
   {
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(q(path))});
+    data.setUrls({QUrl::fromLocalFile(q(c.path))});
     QDropEvent event(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    EXPECT_TRUE(drops.canAccept(event)) << path;
+    EXPECT_TRUE(drops.canAccept(event)) << c.path;
     kelTest::NotifyCapture notices;
-    EXPECT_EQ(drops.processDrop(event, recent), 1) << path;
-    EXPECT_EQ(notices.text(), path + " is not a regular file.");
+    EXPECT_EQ(drops.processDrop(event, recent), 1) << c.path;
+    EXPECT_EQ(notices.text(), c.told);
   }
   EXPECT_FALSE(canAccept(file("notes"))) << "a regular file that no handler takes";
   EXPECT_EQ(calls(), Calls{});

@@ -43,7 +43,8 @@ private:
   int result_;
 };
 
-/// A recording delegate that tells whether the user cancelled its last open: the open of a path holding "cancel".
+/// A recording delegate that tells whether the user cancelled its last open: the open of a path holding "cancel",
+/// before anything of the file was read where it holds "kept" as well.
 class CancellableDelegate : public RecordingDelegate, public ZADezuri::CancellableFileOpen
 {
 public:
@@ -52,12 +53,15 @@ public:
   {
     const int result = RecordingDelegate::processFileWithOptions(path, options);
     cancelled_ = path.find("cancel") != std::string::npos;
+    kept_ = cancelled_ && path.find("kept") != std::string::npos;
     return cancelled_ ? 1 : result;
   }
   bool lastOpenCancelled() const override { return cancelled_; }
+  bool lastOpenCancelledBeforeReading() const override { return kept_; }
 
 private:
   mutable bool cancelled_ = false;
+  mutable bool kept_ = false;
 };
 
 /// A recording delegate whose editor's choices it cannot take.
@@ -212,6 +216,8 @@ TEST_F(FileExportDelegateManagerTest, OnlyADelegateThatTellsOfTheUsersCancelHasI
       {"a.asi", "bad.asi", "c.asi"}, 1},
     {"a cancel", [this] { return new CancellableDelegate(log, "asi"); }, {"a.asi", "b-cancel.asi", "c.asi"},
       FileExportDelegateManager::CANCELLED},
+    {"a cancel before anything was read", [this] { return new CancellableDelegate(log, "asi"); },
+      {"a.asi", "b-cancel-kept.asi", "c.asi"}, FileExportDelegateManager::CANCELLED_BEFORE_READING},
   };
   for (const auto& c : cases)
     for (const bool byIndex : {true, false})

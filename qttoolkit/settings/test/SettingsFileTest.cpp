@@ -22,6 +22,7 @@
 #include "testing/ProcessesAtOneSignal.h"
 #include "testing/RefusedRenames.h"
 #include "testing/SkippedModeRows.h"
+#include "testing/StreamCapture.h"
 
 using kelQt::Settings;
 using kelQt::SettingsModel;
@@ -732,6 +733,66 @@ TEST_F(SettingsFileTest, ASaveOfWhatTheFileHoldsIsDoneWhereAChangeCouldNotBeWrit
   }
   if (skipped.any())
     GTEST_SKIP() << skipped.line();
+}
+
+// The saves of a batch (those of a close) wait for the lock of their file once, together: while another process
+// holds it, the first waits out the bound and those after it fail at once, each warning told on the notification
+// stream and on standard error alike; where no one holds it, none waits and every change is written.
+TEST_F(SettingsFileTest, TheSavesOfABatchWaitForTheLockOnceAndTellEveryFailureOnStandardError)
+{
+  for (const bool held : {true, false})
+  {
+    SCOPED_TRACE(held ? "the lock held by another" : "the lock free");
+    const QString file = writeIni(held ? "held.ini" : "free.ini", {{"A", 1}});
+    const std::string name = QFile::encodeName(file).toStdString();
+    std::optional<kelCore::LockFile> holder;
+    if (held)
+      holder.emplace(name, 0);
+    const QSettings settings(file, QSettings::IniFormat);
+    kelTest::NotifyCapture capture;
+    kelTest::StreamCapture standardError;
+    int waits = 0;
+    {
+      const kelQt::SettingsSaveBatch batch(50);
+      for (const int value : {2, 3, 4})
+        EXPECT_EQ(!held, kelQt::saveSettingsOrWarn(settings, [value](QSettings& stored) {
+          stored.setValue("A", value);
+          return true;
+        })) << value;
+      waits = batch.waits();
+    }
+    EXPECT_EQ(held ? 1 : 0, waits);
+    const std::string warning =
+      "Could not write settings file " + name + ": another process holds its lock file " + name + ".lock";
+    ASSERT_EQ(held ? 3u : 0u, capture.messages().size()) << capture.text();
+    for (const auto& message : capture.messages())
+      EXPECT_EQ(warning, message.text);
+    EXPECT_EQ(held ? warning + "\n" + warning + "\n" + warning + "\n" : "", standardError.text());
+    holder.reset();
+    EXPECT_EQ(held ? 1 : 4, readAsTheNextStart(file).value("A").toInt());
+  }
+}
+
+// A remembered value is saved into the file of its settings at once, under its full path, beside what the file holds;
+// settings without a file have none to save it into.
+TEST_F(SettingsFileTest, AValueSavedAtOnceIsInTheFileBeforeTheModelSaves)
+{
+  const QString file = writeIni("ORVANE.ini", {{"Kept", "as before"}});
+  QSettings settings(file, QSettings::IniFormat);
+  SettingsModel model(nullptr, settings);
+  model.setValue("Private/Main Window/Most Recently Used", QStringList{"/data/b.asi", "/data/a.asi"});
+  model.setValue("Private/Other", "not saved yet");
+  EXPECT_TRUE(kelQt::saveValueOrWarn(model, "Private/Main Window/Most Recently Used"));
+  const QVariantMap stored = readAsTheNextStart(file);
+  EXPECT_EQ((QStringList{"/data/b.asi", "/data/a.asi"}),
+    stored.value("Private/Main Window/Most Recently Used").toStringList());
+  EXPECT_EQ("as before", stored.value("Kept").toString());
+  EXPECT_FALSE(stored.contains("Private/Other"));
+  model.setReadOnly(true);
+
+  SettingsModel withoutFile;
+  withoutFile.setValue("Private/Other", "nowhere");
+  EXPECT_TRUE(kelQt::saveValueOrWarn(withoutFile, "Private/Other"));
 }
 
 // A rename refused for another cause fails the save as before, with the cause, and leaves the file as it was.

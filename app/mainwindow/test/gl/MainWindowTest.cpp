@@ -49,6 +49,7 @@
 #include "testing/NotifyCapture.h"
 #include "testing/Picture.h"
 #include "testing/QtTestApplication.h"
+#include "testing/SettingsWrites.h"
 #include "testing/TerrainLoading.h"
 #include "utils/qt/GlRequirementsTest.h"
 #include "utils/qt/UnitRegistry.h"
@@ -366,6 +367,21 @@ TEST_F(MainWindowTest, LoadsAndRemovesMapsAfterStartUp)
   EXPECT_EQ(support->loadTerrainConfiguration(damaged, true), 1);
   EXPECT_NE(window->viewer()->getSceneManager()->getMapNode(), nullptr);
   EXPECT_EQ(window->settings()->value(TERRAIN_CONFIG_FILE).toString(), ORVANE_DEFAULT_MAP) << "not stored";
+}
+
+// The recent files are in the settings file as soon as they change, so that a program that is killed keeps them.
+TEST_F(MainWindowTest, TheRecentFilesAreInTheSettingsFileAsSoonAsTheyChange)
+{
+  auto window = makeWindow();
+  const QString file = window->settings()->fileName();
+  const auto stored = [&file] {
+    return kelTest::settingsWrites::nextStartValue(file, keys::MOST_RECENTLY_USED).toStringList();
+  };
+  window->mru()->addFile("/data/a.asi");
+  window->mru()->addFile("/data/b.asi");
+  EXPECT_EQ(stored(), (QStringList{"/data/b.asi", "/data/a.asi"}));
+  window->mru()->removeFile("/data/b.asi");
+  EXPECT_EQ(stored(), QStringList{"/data/a.asi"});
 }
 
 TEST_F(MainWindowTest, RestoresTheLayoutSavedOnClose)

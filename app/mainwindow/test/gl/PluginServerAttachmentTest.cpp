@@ -614,12 +614,15 @@ TEST_F(PluginServerAttachmentTest, ADropThatOpensNothingIsReported)
   const QString first = scenario("a.asi");
   const QString second = scenario("b.asi");
   const QString folder = QString::fromStdString(scratch.file("folder.asi"));
+  const QString gone = QString::fromStdString(scratch.file("gone.asi"));
   const QString advice = "\n\nCheck console for messages about the file load.";
   // Told as File > Open tells a file that did not load: the files, and the reason where one was given.
   const struct { const char* what; QStringList files; QString told; } cases[] = {
     {"a file no handler takes", {notes}, notes + " did not load." + advice},
     {"two scenarios at once", {first, second}, first + ", " + second + " did not load." + advice},
     {"a folder", {folder}, folder + " did not load.\n" + folder + " is not a regular file." + advice},
+    {"a file that is not there", {gone},
+      gone + " did not load.\nCannot read file " + gone + ": No such file or directory." + advice},
   };
   for (const auto& row : cases)
   {
@@ -691,7 +694,7 @@ TEST_F(PluginServerAttachmentTest, DropsOnTheViewReachTheWindow)
   EXPECT_EQ(window->mru()->files(), QStringList{file});
 }
 
-TEST_F(PluginServerAttachmentTest, OnlyDragsOfLocalFilesThatAHandlerTakesAreAccepted)
+TEST_F(PluginServerAttachmentTest, OnlyDragsOfLocalFilesThatAHandlerTakesOrTheDropRefusesWithItsReasonAreAccepted)
 {
   QStringList taken;
   window->dragAndDrop()->append(new ExtensionDropHandler("shp", false, taken));
@@ -702,7 +705,8 @@ TEST_F(PluginServerAttachmentTest, OnlyDragsOfLocalFilesThatAHandlerTakesAreAcce
     {{QUrl::fromLocalFile(scenario("coast.shp"))}, true},
     {{QUrl::fromLocalFile(scenario("notes.txt"))}, false},
     {{QUrl::fromLocalFile(scenario("c.asi")), QUrl::fromLocalFile(scenario("d.asi"))}, false},
-    {{QUrl::fromLocalFile(QString::fromStdString(scratch.file("gone.asi")))}, false},
+    // Taken only to be refused by the drop with the line that says the file cannot be read.
+    {{QUrl::fromLocalFile(QString::fromStdString(scratch.file("gone.asi")))}, true},
     {{QUrl("http://example.com/c.asi")}, false},
     {{QUrl::fromLocalFile(scenario("d.asi")), QUrl("http://example.com/c.asi")}, false},
   };

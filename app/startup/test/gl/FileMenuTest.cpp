@@ -33,7 +33,7 @@
 
 #include "app/startup/test/gl/ProgramFiles.h"
 #include "app/startup/test/gl/StagedProgram.h"
-#include "plugins/filereader/orbit/test/ElementSets.h"
+#include "testing/ElementSets.h"
 #include "testing/HeldFifo.h"
 #include "testing/MediaSynchronisation.h"
 
@@ -356,7 +356,8 @@ TEST(FileMenuTest, OpenAsksBeforeItReplacesAScenarioWhoseEditIsNotAppliedAndANoK
   EXPECT_LT(before, asked) << text;
   EXPECT_LT(asked, kept) << text;
   EXPECT_NE(std::string::npos, text.find(edited, kept)) << "the edit stays\n" << text;
-  EXPECT_NE(std::string::npos, text.find("toast Loading of " + file + " was cancelled.", kept)) << text;
+  EXPECT_NE(std::string::npos, text.find("toast Loading of " + file +
+    " was cancelled before anything of it was read. The scenario stays as it was.", kept)) << text;
   EXPECT_TRUE(program.close());
 }
 

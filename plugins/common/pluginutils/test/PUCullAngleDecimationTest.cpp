@@ -11,6 +11,7 @@
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/common/pluginutils/PUCullAngleDecimation.h"
 #include "plugins/common/pluginutils/PUGetDataPoints.h"
+#include "testing/HeadingTracks.h"
 #include "testing/PluginDataHost.h"
 
 using Points = std::vector<DOVeri::PIPlatformPoint>;
@@ -49,8 +50,15 @@ Points turning(double angle)
   return {at(0, 0, 0), at(1, 1, 0), at(2, 2 * std::cos(angle), 2 * std::sin(angle))};
 }
 
+/// A host with the settings of a fresh home: Generate Orientation on.
 class PUCullAngleDecimationTest : public ::testing::Test, public kelTest::PluginDataHost
 {
+protected:
+  PUCullAngleDecimationTest() { api.setSettings(&settings_); }
+  ~PUCullAngleDecimationTest() override { api.setSettings(nullptr); }
+
+private:
+  kelTest::DataSettings settings_{true};
 };
 
 TEST_F(PUCullAngleDecimationTest, AHostTrackInEcefShrinksToItsEndsAndItsCorner)
@@ -85,6 +93,25 @@ TEST_F(PUCullAngleDecimationTest, AHostTrackInEcefShrinksToItsEndsAndItsCorner)
   EXPECT_EQ(11u, thinned(track, 0.0, true).size());
 }
 
+// With Generate Orientation on, as in a fresh home: a ride begun at rest, and windows of it begun in a stop, keep the
+// last fix at each of their turns.
+TEST_F(PUCullAngleDecimationTest, ARideKeepsItsTurnsFromEveryKindOfStart)
+{
+  scenario.mode = 0;
+  DOVeri::initializeScenario("ride.asi");
+  const kelTest::Track ride = kelTest::rideWithEveryKindOfStop(0.0);
+  const uint64_t id = kelTest::addTrack(ride);
+  const double end = ride.points.back().time;
+  for (const kelTest::CulledWindow& window : kelTest::culledWindowsOfTheRide())
+  {
+    Points track;
+    ASSERT_EQ(0, PUGetDataPoints::platform(id, window.from, end, track,
+      DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF))) << window.what;
+    // The dialog's own angle, 0.1 degree.
+    EXPECT_EQ(window.kept, thinned(track, 0.1 * kelCore::DEG2RAD, true)) << window.what;
+  }
+}
+
 TEST(PUCullAngleDecimationCasesTest, PointsAreKeptWhereTheTrackTurnsByMoreThanTheCullAngle)
 {
   const Points straight = {at(0, 0, 0), at(1, 1, 0), at(2, 3, 0)};
@@ -110,8 +137,14 @@ TEST(PUCullAngleDecimationCasesTest, PointsAreKeptWhereTheTrackTurnsByMoreThanTh
     {"-pi likewise", turning(3.0), -kelCore::PI, false, {0}},
     {"a point back at the anchor turns by 0", {at(0, 0, 0), at(1, 1, 0), at(2, 0, 0), at(3, 0, 5)}, 0.1, true,
      {0, 2, 3}},
-    {"the first two at one place leave no direction",
-     {at(0, 1, 1), at(1, 1, 1), at(2, 0, 5), at(3, 7, -2)}, 0.1, true, {0, 3}},
+    {"the first two at one place take the direction to the third",
+     {at(0, 1, 1), at(1, 1, 1), at(2, 0, 5), at(3, 7, -2)}, 0.1, true, {0, 2, 3}},
+    {"a start at rest heads along its first move", {at(0, 1, 1), at(1, 1, 1), at(2, 1, 1), at(3, 2, 1), at(4, 3, 1),
+     at(5, 3, 2)}, 0.1, true, {0, 4, 5}},
+    {"a stop at a turn is kept by its last point", {at(0, 0, 0), at(1, 1, 0), at(2, 1, 0), at(3, 1, 0), at(4, 1, 1)},
+     0.1, true, {0, 3, 4}},
+    {"a track that never moves keeps its ends", {at(0, 1, 1), at(1, 1, 1), at(2, 1, 1), at(3, 1, 1)}, 0.1, true,
+     {0, 3}},
     {"a coordinate that is not a number counts as a turn",
      {at(0, 0, 0), at(1, 1, 0), at(2, NOT_A_NUMBER, 0), at(3, 3, 0)}, 0.1, true, {0, 1, 2, 3}},
     {"an infinite coordinate likewise", {at(0, 0, 0), at(1, 1, 0), at(2, INFINITE, 0), at(3, 3, 0)}, 0.1, true,

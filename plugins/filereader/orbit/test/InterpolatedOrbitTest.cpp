@@ -10,7 +10,7 @@
 #include "core/geodesy/VectorMath.h"
 #include "kelData/LinearInterpolator.h"
 #include "plugins/filereader/orbit/PropagatorAIAA.h"
-#include "plugins/filereader/orbit/test/ElementSets.h"
+#include "testing/ElementSets.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include "core/text/LineReader.h"
 #include "plugins/filereader/orbit/ParseTLE.h"
-#include "plugins/filereader/orbit/test/ElementSets.h"
+#include "testing/ElementSets.h"
 #include "testing/HeldFifo.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"

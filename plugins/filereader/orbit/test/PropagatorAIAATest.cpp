@@ -5,7 +5,7 @@
 #include "core/time/Angle.h"
 #include "plugins/filereader/orbit/PropagatorAIAA.h"
 #include "plugins/filereader/orbit/sgp4io.h"
-#include "plugins/filereader/orbit/test/ElementSets.h"
+#include "testing/ElementSets.h"
 #include "testing/NotifyCapture.h"
 
 namespace

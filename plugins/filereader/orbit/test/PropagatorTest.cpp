@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include "plugins/filereader/orbit/Propagator.h"
 #include "plugins/filereader/orbit/sgp4io.h"
-#include "plugins/filereader/orbit/test/ElementSets.h"
+#include "testing/ElementSets.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScopedLocale.h"
 

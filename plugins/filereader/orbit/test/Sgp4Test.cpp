@@ -5,7 +5,7 @@
 #include "core/time/Angle.h"
 #include "plugins/filereader/orbit/sgp4ext.h"
 #include "plugins/filereader/orbit/sgp4io.h"
-#include "plugins/filereader/orbit/test/ElementSets.h"
+#include "testing/ElementSets.h"
 #include "testing/ScopedLocale.h"
 #include "testing/StreamCapture.h"
 

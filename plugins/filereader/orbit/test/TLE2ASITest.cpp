@@ -13,7 +13,7 @@
 #include "core/time/Angle.h"
 #include "plugins/filereader/orbit/PropagatorAIAA.h"
 #include "plugins/filereader/orbit/TLE2ASI.h"
-#include "plugins/filereader/orbit/test/ElementSets.h"
+#include "testing/ElementSets.h"
 #include "testing/FailedSaves.h"
 #include "testing/FileModes.h"
 #include "testing/FullFileSystem.h"

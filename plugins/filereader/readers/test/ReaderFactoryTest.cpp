@@ -171,7 +171,7 @@ TEST_F(ReaderFactoryTest, AFileSavedAsUtf16IsLeftToAReaderThatReadsItsFormatsOwn
 // encodings and a zip archive are handed over without one.
 TEST_F(ReaderFactoryTest, ATextFileThatIsNotAllUtf8IsReadWithAWarningOfItsFirstLineThatIsNot)
 {
-  const std::string latin1 = "Version 24\nPlatformID 1\nPlatformName 1 \"Fr\xE9gate\"\nPlatformName 2 \"\xC9cume\"\n";
+  const std::string latin1 = "Version 24\nPlatformID 1\nPlatformName 1 \"Fr\xE9gate\"\nPlatformName 2 \"\xC9" "cume\"\n";
   const std::string utf8 = "Version 24\nPlatformID 1\nPlatformName 1 \"Fr\xC3\xA9gate\"\n";
   const std::string archive = scratch_.file("scenario.zip");
   ZipTest::writeZip(archive, {{"scenario.asi", latin1}});

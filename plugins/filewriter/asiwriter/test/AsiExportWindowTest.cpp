@@ -1073,6 +1073,50 @@ TEST(AsiExportWindowTest, WherePointsShareATimeTheReadBackDrawsTheLastAsTheScene
   }
 }
 
+// With Generate Orientation on, as in a fresh home: a ride begun at rest, exported whole and over windows begun in a
+// stop, culled at the dialog's own 0.1 degree, reads back with the last fix at each of its turns, each where the scene
+// drew the ride at its time (a culled export of a ride begun at rest kept only its ends).
+TEST(AsiExportWindowTest, ACulledExportKeepsTheTurnsOfARideFromEveryKindOfStart)
+{
+  kelTest::ScratchDirectory scratch;
+  kelTest::DataSettings settings(true);
+  const kelTest::Track ride = kelTest::rideWithEveryKindOfStop(0.0);
+  const double end = ride.points.back().time;
+  for (const kelTest::CulledWindow& window : kelTest::culledWindowsOfTheRide())
+  {
+    SCOPED_TRACE(window.what);
+    const std::string target = scratch.file("culled.asi");
+    std::map<double, DOVeri::PIPoint> drawn;
+    {
+      MainProgramStore host;
+      host.api.setSettings(&settings);
+      DOVeri::initializeScenario("ride.asi");
+      const uint64_t id = kelTest::addTrack(ride);
+      for (const double time : window.kept)
+      {
+        DOVeri::PIPlatformPoint point;
+        ASSERT_EQ(0, DOVeri::getDataPoint(id, time, &point, DOVeri::PI_RETRIEVE_INTERPOLATE, LLA));
+        drawn[time] = point.position;
+      }
+      exportWindow(target, window.from, end, 0.1);
+    }
+    MainProgramStore host;
+    host.api.setSettings(&settings);
+    ASSERT_TRUE(kelTest::readAsiScenario(target));
+    std::vector<DOVeri::PIPlatformPoint> kept;
+    DOVeri::getDataPoints(only(&DOVeri::getPlatformList), -1.0, end, &kept, LLA);
+    std::vector<double> times;
+    for (const DOVeri::PIPlatformPoint& point : kept)
+    {
+      times.push_back(point.time);
+      ASSERT_EQ(1u, drawn.count(point.time)) << kelTest::readFile(target);
+      EXPECT_NEAR(drawn[point.time].x, point.position.x, 1e-9) << point.time;
+      EXPECT_NEAR(drawn[point.time].y, point.position.y, 1e-9) << point.time;
+    }
+    EXPECT_EQ(window.kept, times) << kelTest::readFile(target);
+  }
+}
+
 TEST(AsiExportWindowTest, AWindowThatEndsBeforeItStartsIsRefusedWithTheReasonAndWritesNothing)
 {
   kelTest::ScratchDirectory scratch;

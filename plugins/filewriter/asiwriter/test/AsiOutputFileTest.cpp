@@ -294,7 +294,7 @@ std::string scenarioLines(int first, int count)
 // where the room cannot be taken ahead), or the program is killed during it (by that bound's signal), the file is cut
 // short and the new file beside it, "<name>.unfinished", is its one complete copy: the next save into the folder
 // tells each so, and keeps it. Until the file has the new contents, no look for files left takes the new file for
-// one.
+// one. That save writes the file whole, and the save after it tells the one left as an older copy, and keeps it.
 TEST_F(AsiOutputFileTest, ASaveCutShortWhileWritingInPlaceLeavesTheCompleteFileThatTheNextSaveTellsAsComplete)
 {
   const std::string old = scenarioLines(0, 3000);
@@ -369,9 +369,63 @@ TEST_F(AsiOutputFileTest, ASaveCutShortWhileWritingInPlaceLeavesTheCompleteFileT
     }
     EXPECT_EQ(MODE_LINE, contentOf(path));
     EXPECT_TRUE(saved == contentOf(kept)) << "the complete file is kept";
-    EXPECT_EQ((std::vector<std::string>{"run.asi", "run.asi.unfinished", "run.asi.unfinished.complete"}),
+    EXPECT_EQ((std::vector<std::string>{"run.asi", "run.asi.unfinished", "run.asi.unfinished.older"}),
       namesIn(scratch.path()))
-      << "the next save's own new file and its mark went";
+      << "the next save's own new file and its mark went, and the complete file is marked as the older copy";
+
+    const size_t warnedBeforeLater = host_.notices(ZADezuri::NOTIFY_WARN).size();
+    const size_t toldBeforeLater = host_.notices(ZADezuri::NOTIFY_INFO).size();
+    {
+      const kelTest::RefusedRenames busy({path}, EBUSY);
+      AsiOutputFile later(Writing::SAVE);
+      ASSERT_EQ(0, later.open(path));
+      EXPECT_EQ(warnedBeforeLater, host_.notices(ZADezuri::NOTIFY_WARN).size()) << "nothing said to be cut short";
+      const std::vector<std::string> told = host_.notices(ZADezuri::NOTIFY_INFO);
+      EXPECT_EQ((std::vector<std::string>{kept + " holds an older copy of " + path +
+                  ", which a later save has written since."}),
+        std::vector<std::string>(told.begin() + static_cast<std::ptrdiff_t>(toldBeforeLater), told.end()));
+      later.stream() << "PlatformData 7 \"9.\" 0.25 -0.5 12.\n";
+      EXPECT_EQ(0, later.close());
+    }
+    EXPECT_EQ(MODE_LINE + "PlatformData 7 \"9.\" 0.25 -0.5 12.\n", contentOf(path));
+    EXPECT_TRUE(saved == contentOf(kept)) << "the older copy is kept";
+  }
+}
+
+// Two programs save (or export, into an archive) one name that has no file yet: the first to close makes the file,
+// and the second's close never replaces it: it fails, keeps its complete file beside under a name of its own and says
+// both names on the console.
+TEST_F(AsiOutputFileTest, ASaveNeverReplacesAFileThatAnotherSaveMadeAtItsNameMeanwhile)
+{
+  for (const char* name : {"same.asi", "same.zip"})
+  {
+    SCOPED_TRACE(name);
+    kelTest::ScratchDirectory scratch;
+    const std::string path = scratch.file(name);
+    const std::filesystem::path named(name);
+    const std::string own = scratch.file(named.stem().string() + "-2" + named.extension().string());
+    AsiOutputFile first(Writing::SAVE);
+    AsiOutputFile second(Writing::SAVE);
+    ASSERT_EQ(0, first.open(path));
+    ASSERT_EQ(0, second.open(path));
+    first.stream() << "PlatformData 1 \"1.\" 0.25 -0.5 12.\n";
+    second.stream() << "PlatformData 2 \"2.\" 0.25 -0.5 12.\n";
+    const size_t errorsBefore = host_.notices(ZADezuri::NOTIFY_ERROR).size();
+    EXPECT_EQ(0, first.close());
+    EXPECT_EQ(-2, second.close());
+    const std::vector<std::string> errors = host_.notices(ZADezuri::NOTIFY_ERROR);
+    EXPECT_EQ((std::vector<std::string>{"Could not write " + path + ": another file of that name came into being while "
+                "it was written, and is left as it is. The complete new file is kept as " + own + "\n",
+                INCOMPLETE}),
+      std::vector<std::string>(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end()));
+    const bool archive = named.extension() == ".zip";
+    const auto platformOf = [&](const std::string& file) {
+      return archive ? memberOf(file, "same.asi") : contentOf(file);
+    };
+    EXPECT_EQ(MODE_LINE + "PlatformData 1 \"1.\" 0.25 -0.5 12.\n", platformOf(path));
+    EXPECT_EQ(MODE_LINE + "PlatformData 2 \"2.\" 0.25 -0.5 12.\n", platformOf(own));
+    EXPECT_EQ((std::vector<std::string>{std::filesystem::path(own).filename().string(), name}),
+      namesIn(scratch.path()));
   }
 }
 

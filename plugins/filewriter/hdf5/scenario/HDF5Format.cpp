@@ -123,7 +123,9 @@ std::string joined(long major, long minor, long release)
 
 }
 
-HDF5Format::HDF5Format() : formatter_(std::make_unique<LoggingFilenameFormatter>())
+HDF5Format::HDF5Format(kelCore::AtomicFileWriter::LaterFile laterFile)
+  : laterFile_(laterFile),
+    formatter_(std::make_unique<LoggingFilenameFormatter>())
 {
 }
 
@@ -136,7 +138,7 @@ HDF5Format::~HDF5Format()
 
 int HDF5Format::openFile(const std::string& fileName, double startTime)
 {
-  auto file = std::make_unique<HDF5File>(fileName, HDF5_COMPRESSION_DEFLATE);
+  auto file = std::make_unique<HDF5File>(fileName, HDF5_COMPRESSION_DEFLATE, H5P_DEFAULT, laterFile_);
   if (file->GetError() != 0)
   {
     ZADezuri::debugPrint(saveFailureHeading(file->createCause()));

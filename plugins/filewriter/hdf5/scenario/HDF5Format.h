@@ -35,7 +35,7 @@ class HDF5Format : public FileFormat
 {
 public:
   /// The seconds of wall-clock time from one flush of the file to the next, at the first scenario time set after them.
-  static constexpr double FLUSH_INTERVAL = 2.0;
+  static constexpr double FLUSH_INTERVAL = LIVE_LOG_FLUSH_INTERVAL;
 
   /// What a file of this format that was not closed as named holds.
   enum class Kept
@@ -52,7 +52,9 @@ public:
   /// What the file holds.
   static Kept keptIn(const std::string& file);
 
-  HDF5Format();
+  /// What a close does with a file that came into being at the file's name while it was written is `laterFile`'s
+  /// (kelCore::AtomicFileWriter::LaterFile): a log without Force Overwrite keeps it.
+  explicit HDF5Format(kelCore::AtomicFileWriter::LaterFile laterFile = kelCore::AtomicFileWriter::LaterFile::KEPT);
   /// Closes a file that is still open.
   ~HDF5Format() override;
   HDF5Format(const HDF5Format&) = delete;
@@ -128,6 +130,7 @@ private:
   void writePlatformHeaders();
   void addMetaData();
 
+  const kelCore::AtomicFileWriter::LaterFile laterFile_;
   std::unique_ptr<HDF5File> file_;
   double startTime_ = 0.0;
   double scenarioTime_ = -1.0;

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -34,6 +35,7 @@
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginapi/ZADezuriApplication.h"
+#include "plugins/filewriter/format/FileFormat.h"
 #include "plugins/filewriter/hdf5/HDF5Object.h"
 #include "plugins/filewriter/hdf5/scenario/HDF5Format.h"
 #include "plugins/filewriter/hdf5/test/Hdf5Files.h"
@@ -49,6 +51,7 @@
 #include "testing/RecordedNotices.h"
 #include "testing/RefusedRenames.h"
 #include "testing/PluginDataHost.h"
+#include "testing/ProcessesAtOneSignal.h"
 #include "testing/ScopedSystemTime.h"
 #include "testing/ScopedWorkingDirectory.h"
 #include "testing/ScratchDirectory.h"
@@ -997,9 +1000,10 @@ std::map<uint64_t, std::vector<double>> keptPointTimes(const std::string& file)
 // A log whose disk fills while it records tells its first write that failed at once, on the console and over the
 // view, at the scenario time it failed, with what the file keeps at least, and tells it once only while the feed goes
 // on; Stop Recording then tells the file as not written completely, and the file holds what the notice said. An ASI
-// file keeps what reached its disk before the block that failed: nothing where its disk fills before its first block.
-// An HDF5 file keeps what its flush wrote, 2 s of the wall clock after its open, at 110 s of scenario time, after which
-// its disk fills to the last byte.
+// file keeps at least the times all of whose lines reached its disk before the write that failed: none that it can
+// vouch for where its disk fills after its first fix, and the times before the last one of its flush 2 s of the wall
+// clock after its open, at 110 s of scenario time, where the disk has room until then. An HDF5 file keeps what its
+// flush at that time wrote, after which its disk fills to the last byte.
 TEST(LiveLoggingRunTest, TheFirstWriteThatFailsIsToldAtOnceOverTheViewWithWhatTheFileKeepsAndOnlyOnce)
 {
   constexpr size_t MEBIBYTE = 1024 * 1024;
@@ -1013,7 +1017,7 @@ TEST(LiveLoggingRunTest, TheFirstWriteThatFailsIsToldAtOnceOverTheViewWithWhatTh
     double keptThrough;
   } cases[] = {
     {"full.asi", kelTest::FullFileSystem::SMALL, kelTest::FullFileSystem::PAGE, -1.0},
-    {"roomy.asi", MEBIBYTE, 16 * kelTest::FullFileSystem::PAGE, 108.5},
+    {"roomy.asi", MEBIBYTE, 16 * kelTest::FullFileSystem::PAGE, 109.5},
     {"full.hdf5", 4 * MEBIBYTE, MEBIBYTE + 32 * 1024, 109.5},
   };
   for (const auto& example : cases)
@@ -1117,7 +1121,8 @@ TEST(LiveLoggingRunTest, AnHdf5FileThatCannotReplaceTheNamedOneIsKeptUnderTheNam
 
 // A run into a file that cannot be replaced by a new file (one mounted over another) is written into it in place at
 // its close. Where that write fails part-way (at a bound on the size of files, set here as the rename is refused), the
-// named file is cut short and the run is kept whole beside it, which the next run into the folder tells as such.
+// named file is cut short and the run is kept whole beside it, which the next run into the folder tells as such, until
+// a later run has written the named file whole.
 TEST(LiveLoggingRunTest, AnHdf5RunCutShortWhileWrittenInPlaceIsToldAtTheNextStartAsKeptWhole)
 {
   kelTest::ScratchDirectory scratch;
@@ -1155,6 +1160,22 @@ TEST(LiveLoggingRunTest, AnHdf5RunCutShortWhileWrittenInPlaceIsToldAtTheNextStar
               kept + " holds the whole run."}}),
     live.takeNotices());
   EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+
+  // A later run into the name writes it whole in place: from then on the run kept beside it is told as an older copy.
+  {
+    const kelTest::RefusedRenames busy({file}, EBUSY);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 400.0));
+    live.sendPoint(ship, 410.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  EXPECT_EQ((std::vector<double>{400.0, 410.0}), hdf5PointTimesIn(file)[ship]);
+  live.takeNotices();
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(scratch.file("next.hdf5"), 500.0));
+  EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_INFO, "Live Logging: " + kept + " holds a whole earlier run into " +
+              file + ", which a later run or save has written since."}}),
+    live.takeNotices());
+  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  EXPECT_EQ((std::vector<double>{100.0, 110.0, 140.0, 170.0, 200.0}), hdf5PointTimesIn(kept)[ship]);
 }
 
 // A run whose program ended before its close left its new file beside the named one, under the name "<name>.unfinished"
@@ -1205,6 +1226,99 @@ TEST(LiveLoggingRunTest, AnHdf5RunLeftUnfinishedIsToldAtTheNextStartWithWhereItI
   EXPECT_FALSE(std::filesystem::exists(file + ".unfinished-2"));
   EXPECT_EQ(left, kelTest::readFile(leftRun));
   EXPECT_EQ((std::vector<double>{100.0, 110.0}), hdf5PointTimesIn(file)[ship]);
+}
+
+// Two programs (two processes of one working folder), Force Overwrite off in both, log into one HDF5 name. While the
+// first one's run holds its file beside the name, the second's start is refused as a start over an existing file is;
+// the first then closes into the name whole. A run that a killed program left there holds the name no longer: the
+// next start into it goes ahead and tells what the killed run left.
+TEST(LiveLoggingRunTest, AnHdf5StartIntoANameWhoseRunAnotherProgramHoldsIsRefusedAndOneAKilledProgramLeftIsNot)
+{
+  EXPECT_EQ("Live Logging: File Already Exists", FileWriterLib::recordingResultText(
+    ZADezuri::PI_RECORDING_FILE_ALREADY_EXIST));
+  {
+    SCOPED_TRACE("held by a live program");
+    kelTest::ScratchDirectory scratch;
+    const std::string file = scratch.file("same.hdf5");
+    LiveHost live;
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
+    live.sendPoint(ship, 110.0);
+    const kelTest::ProcessesOutcome second = kelTest::runAtOneSignal({[&file] {
+      LiveLoggingAdapter adapter;
+      adapter.setFilename(file);
+      return adapter.startLogging(120.0) == ZADezuri::PI_RECORDING_FILE_ALREADY_EXIST ? 0 : 1;
+    }}, kelTest::HUNG);
+    EXPECT_EQ(0, second.failed) << "the second program's start is refused";
+    live.sendPoint(ship, 130.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_EQ(std::vector<Notice>{}, live.takeNotices());
+    EXPECT_EQ(std::vector<std::string>{file}, filesIn(scratch.path()));
+    EXPECT_EQ((std::vector<double>{100.0, 110.0, 130.0}), hdf5PointTimesIn(file)[ship]);
+  }
+  {
+    SCOPED_TRACE("left by a killed program");
+    kelTest::ScratchDirectory scratch;
+    const std::string file = scratch.file("same.hdf5");
+    const kelTest::KilledChild first = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
+      LiveHost live;
+      live.createPlatform("ship", 100.0);
+      holdUntilKilled(live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK);
+      return 0;
+    });
+    ASSERT_TRUE(first.held);
+    ASSERT_TRUE(first.worked);
+    const std::string left = file + ".unfinished";
+    ASSERT_EQ(std::vector<std::string>{left}, filesIn(scratch.path()));
+    LiveHost live;
+    const uint64_t ship = live.createPlatform("ship", 200.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 200.0));
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_WARN, "Live Logging: a run into " + file +
+                " ended before its first flush or during a flush; " + left +
+                ", what it wrote, cannot be read as an HDF5 file."}}),
+      live.takeNotices());
+    live.sendPoint(ship, 210.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_EQ((std::vector<double>{200.0, 210.0}), hdf5PointTimesIn(file)[ship]);
+  }
+}
+
+// A file that comes into being at an HDF5 run's name while the run writes (another program's log that closed first)
+// is never replaced by the run's close without Force Overwrite: the close keeps the whole run beside it under a name
+// of its own and says both names. With Force Overwrite the run takes the name's place.
+TEST(LiveLoggingRunTest, AnHdf5RunWithoutForceOverwriteNeverReplacesAFileThatCameAtItsNameWhileItRan)
+{
+  const std::string other = "another program's log\n";
+  for (const bool overwrite : {false, true})
+  {
+    SCOPED_TRACE(overwrite ? "Force Overwrite on" : "Force Overwrite off");
+    kelTest::ScratchDirectory scratch;
+    const std::string file = scratch.file("same.hdf5");
+    const std::string own = scratch.file("same-2.hdf5");
+    LiveHost live;
+    live.adapter.setForceOverwrite(overwrite);
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
+    live.sendPoint(ship, 110.0);
+    scratch.write("same.hdf5", other);
+    live.sendPoint(ship, 120.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    const std::string run = overwrite ? file : own;
+    EXPECT_EQ((std::vector<double>{100.0, 110.0, 120.0}), hdf5PointTimesIn(run)[ship]);
+    if (overwrite)
+    {
+      EXPECT_EQ(std::vector<Notice>{}, live.takeNotices());
+      EXPECT_EQ(std::vector<std::string>{file}, filesIn(scratch.path()));
+      continue;
+    }
+    EXPECT_EQ(other, kelTest::readFile(file));
+    EXPECT_EQ((std::vector<std::string>{own, file}), filesIn(scratch.path()));
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR, "Live Logging: the run was written completely into " +
+                own + ", which could not take the place of " + file + ": another file of that name came into being "
+                "while it was written, and is left as it is. The complete new file is kept as " + own + "; " + file +
+                " was left as it was."}}),
+      live.takeNotices());
+  }
 }
 
 // A process that logs two ships into an HDF5 file every quarter second from 100 s to 121 s of scenario time and is then
@@ -1319,11 +1433,10 @@ std::vector<DOVeri::PIPlatformPoint> onlyPlatformsPoints(DOVeri::PICoordSystem_t
 
 // A boat's fixes come 5 s apart as positions and velocities without attitude while it turns 3 degrees a second.
 // With "Generate Orientation" on, the store derives each point's orientation from the fix before, which the scene
-// draws, and the first fix's from the leg after it once the second fix comes; with the setting off the scene holds
-// north and level at the boat's first fix, fixed to the earth. The log writes each point with what the scene draws at
-// its time, not with the orientation of the fix before, 15 degrees behind, and holds the first fix of a generated
-// run back until the second comes, so that it is written with the first leg's angles (written before, north and
-// level, it was read back so over the first leg). Read back as a fresh home reads it, each point holds what the scene
+// draws, and the first fix's along its velocity; with the setting off the scene holds north and level at the boat's
+// first fix, fixed to the earth. The log writes each point with what the scene draws at its time, not with the
+// orientation of the fix before, 15 degrees behind, the first fix of a generated run at once with its own (written
+// north and level, it was read back so over the first leg). Read back as a fresh home reads it, each point holds what the scene
 // draws, and so does the leg after it, midway. A second run, started after the first stopped, writes the same over
 // the boat the store holds from before it: where the store has no angles, those held from the boat's first fix, in
 // the first run. A feed that sends a second fix at 110 s, 10 m north of the first, has it logged with what the scene
@@ -1706,11 +1819,142 @@ TEST(LiveLoggingRunTest, AFirstFixIsWrittenAsTheSceneDrawsItWhenTheLogStopsBefor
   EXPECT_NEAR(0.0, std::remainder(logged[0].orientation.z - eastAndLevel[2], kelCore::TWO_PI), 1e-5);
 }
 
+/// The fix of a ship moored off 43 N 6 E at the time: its position and a velocity of zero, without attitude, in LLA.
+DOVeri::PIPlatformPoint mooredShipAt(double time)
+{
+  return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(43.0 * kelCore::DEG2RAD, 6.01 * kelCore::DEG2RAD, 0.0),
+    DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(0.0, 0.0, 0.0), DOVeri::PI_INVALID_POINT,
+    DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+}
+
+// In a fresh home, a process logs a feed of positions and velocities without attitude into an ASI file, the wall clock
+// running with the scenario's, and is killed: a ship moored from its first fix beside a moving boat, a fix a second; a
+// ship moored for 2000 s; a slow feed, a boat every 10 s; and a moored ship's first fix alone. Every fix that arrived
+// more than two seconds of the wall clock before the kill is in the file, whatever the platform does and however long
+// it stands: what the log keeps from the disk stays the fixes of the last two seconds.
+TEST(LiveLoggingRunTest, AKilledAsiLogKeepsEveryFixButThoseOfTheLastTwoSeconds)
+{
+  using Fix = DOVeri::PIPlatformPoint (*)(double);
+  const struct
+  {
+    const char* what;
+    std::vector<Fix> platforms;
+    /// The seconds between fixes, of scenario and of wall-clock time, and of the last fix to the kill.
+    double every;
+    int fixes;
+  } cases[] = {
+    {"a moored ship beside a moving boat, a fix a second for 60 s", {mooredShipAt, turningBoatAt}, 1.0, 61},
+    {"a ship moored for 2000 s", {mooredShipAt}, 1.0, 2001},
+    {"a boat reporting every 10 s", {turningBoatAt}, 10.0, 7},
+    {"a moored ship's first fix", {mooredShipAt}, 2.5, 1},
+  };
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(row.what);
+    kelTest::ScratchDirectory scratch;
+    const std::string file = scratch.file("killed.asi");
+    const kelTest::KilledChild writer = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
+      kelTest::ScopedSystemTime clock;
+      kelTest::DataSettings freshHome(true);
+      LiveHost live;
+      live.api.setSettings(&freshHome);
+      const bool started = live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK;
+      std::vector<uint64_t> ids;
+      for (int k = 0; started && k < row.fixes; ++k)
+      {
+        const double time = 100.0 + k * row.every;
+        live.scenario.setTime(time);
+        for (size_t p = 0; p < row.platforms.size(); ++p)
+        {
+          const DOVeri::PIPlatformPoint fix = row.platforms[p](time);
+          if (k == 0)
+          {
+            const DOVeri::PIPlatformHeader header("ship " + std::to_string(p), 0, "ship.ive");
+            ids.push_back(DOVeri::createPlatform(&header, &fix));
+          }
+          else
+            DOVeri::addDataPoint(ids[p], &fix);
+        }
+        clock.advance(row.every);
+      }
+      holdUntilKilled(started);
+      return 0;
+    });
+    ASSERT_TRUE(writer.held);
+    ASSERT_TRUE(writer.worked);
+    ASSERT_TRUE(WIFSIGNALED(writer.status)) << kelTest::childEnd(writer.status);
+
+    // The fix sent k-th arrived (fixes - k) * every seconds before the kill.
+    std::set<double> kept;
+    std::set<double> sent;
+    for (int k = 0; k < row.fixes; ++k)
+    {
+      sent.insert(100.0 + k * row.every);
+      if ((row.fixes - k) * row.every > FileWriterLib::LIVE_LOG_FLUSH_INTERVAL)
+        kept.insert(100.0 + k * row.every);
+    }
+    const std::map<uint64_t, std::vector<double>> lines = lineTimesIn(file);
+    EXPECT_EQ(row.platforms.size(), lines.size()) << kelTest::readFile(file);
+    for (const auto& [platform, times] : lines)
+    {
+      const std::set<double> written(times.begin(), times.end());
+      EXPECT_TRUE(std::includes(written.begin(), written.end(), kept.begin(), kept.end()))
+        << "platform " << platform << ": " << written.size() << " of " << kept.size() << " fixes written";
+      EXPECT_TRUE(std::includes(sent.begin(), sent.end(), written.begin(), written.end())) << platform;
+    }
+  }
+}
+
+// In a fresh home, a live log begins at 1100 s while a platform that reported from 1080 s stands at its start, and the
+// platform first moves, north-east, at 1120 s: given speeds, nil at rest, and no courses, or positions alone. Read
+// back, the log draws at every half second what the scene drew once the move came, the first move's heading over the
+// stop too, where it gave its first lines the orientation held before the move, north and level.
+TEST(LiveLoggingRunTest, ALogBegunInAStopAtAPlatformsStartReadsBackWithTheHeadingOfItsFirstMove)
+{
+  for (const bool speeds : {true, false})
+  {
+    SCOPED_TRACE(speeds ? "speeds" : "positions alone");
+    kelTest::ScratchDirectory scratch;
+    const std::string file = scratch.file("stop.asi");
+    kelTest::DataSettings freshHome(true);
+    const kelTest::Track track = kelTest::restStart(1080.0, speeds);
+    std::map<double, kelTest::DrawnHeading> drawn;
+    {
+      LiveHost live;
+      live.api.setSettings(&freshHome);
+      const DOVeri::PIPlatformHeader header(track.name, 0, "truck.ive");
+      live.scenario.setTime(track.points.front().time);
+      const uint64_t platform = DOVeri::createPlatform(&header, &track.points.front());
+      DOVeri::setPlatformInterpolate(platform, true);
+      for (size_t k = 1; k < track.points.size(); ++k)
+      {
+        const DOVeri::PIPlatformPoint& point = track.points[k];
+        if (point.time == 1100.0)
+        {
+          ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, point.time));
+        }
+        live.scenario.setTime(point.time);
+        EXPECT_EQ(0, DOVeri::addDataPoint(platform, &point)) << point.time;
+      }
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+      drawn = kelTest::drawnHeadingsOf(platform, kelTest::timesEvery(0.5, 1100.0, track.points.back().time));
+    }
+    ASSERT_FALSE(drawn.empty());
+    kelTest::PluginDataHost back;
+    back.api.setSettings(&freshHome);
+    ASSERT_TRUE(kelTest::readAsiScenario(file)) << kelTest::readFile(file);
+    std::vector<DOVeri::UniqueID_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    ASSERT_EQ(1u, platforms.size());
+    kelTest::expectDrawnAsBefore(drawn, platforms[0], track.name, kelTest::readFile(file));
+  }
+}
+
 }
 
 // A boat's fixes come 5 s apart from 100 s on as positions and velocities without attitude, in a fresh home. Recording
 // stops with the clock past the last fix, or at it: each platform ends once at the clock's time, where the scene holds
-// it past its last fix, the first fix too where it came alone and was held back for its leg, or came ahead of the clock
+// it past its last fix, the first fix too where it came alone, or came ahead of the clock
 // so that the platform was not made before the stop; in an ASI and in an HDF5 log.
 TEST(LiveLoggingRunTest, AtStopRecordingEachPlatformEndsOnceAtTheClocksTime)
 {

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 #include "core/extras/AngleStrings.h"
@@ -680,4 +682,206 @@ TEST_F(PlatformDataSourceTest, AnEditedTrackOfPositionsOnlyHeadsAlongItsLegsAsTh
     DOVeri::removeEntity(id);
   }
   editor.host.store.setInterpolator(nullptr);
+}
+
+namespace
+{
+
+/// The angles, yaw, pitch and roll in degrees, at which the host draws the platform at the time.
+DOVeri::PIPoint drawnAngles(uint64_t id, double time)
+{
+  DOVeri::PIPlatformPoint drawn;
+  EXPECT_EQ(0, DOVeri::getDataPoint(id, time, &drawn, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                 DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA))) << time;
+  return DOVeri::PIPoint(drawn.orientation.x / DEG, drawn.orientation.y / DEG, drawn.orientation.z / DEG);
+}
+
+bool holds(const std::vector<double>& times, double time)
+{
+  return std::find(times.begin(), times.end(), time) != times.end();
+}
+
+/// How the points of a drive that climbs at 2.9 degrees give their velocity and orientation.
+enum class Climb
+{
+  POSITIONS_ONLY,
+  LEVEL_VELOCITIES,
+  GIVEN_ANGLES
+};
+
+/// A car driving on 60 degrees at 15 m/s up a slope of 2.9 degrees, a fix every 10 s from 0 to 50 s, drawn between
+/// its fixes. Its velocities, where given, are level, as a reader of speed and course gives them; its given angles
+/// are (60, 1, 0).
+uint64_t climbingCar(Climb given)
+{
+  std::vector<DOVeri::PIPlatformPoint> points;
+  double lat = 45.0;
+  double lon = 7.0;
+  for (int step = 0; step < 6; ++step)
+  {
+    const DOVeri::PIPoint velocity = given == Climb::LEVEL_VELOCITIES
+      ? DOVeri::PIPoint(15.0 * std::sin(60.0 * DEG), 15.0 * std::cos(60.0 * DEG), 0.0)
+      : DOVeri::PI_INVALID_POINT;
+    const DOVeri::PIPoint angles =
+      given == Climb::GIVEN_ANGLES ? DOVeri::PIPoint(60.0 * DEG, 1.0 * DEG, 0.0) : DOVeri::PI_INVALID_POINT;
+    points.emplace_back(step * 10.0, DOVeri::PIPoint(lat * DEG, lon * DEG, 500.0 + step * 150.0 * std::tan(2.9 * DEG)),
+      angles, velocity, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+    GeographicLib::Geodesic::WGS84().Direct(lat, lon, 60.0, 150.0, lat, lon);
+  }
+  const DOVeri::PIPlatformHeader header("car", 0, "car");
+  const uint64_t id = DOVeri::createPlatform(&header, &points.front());
+  points.erase(points.begin());
+  EXPECT_EQ(0, DOVeri::addDataPoints(id, &points));
+  DOVeri::setPlatformInterpolate(id, true);
+  return id;
+}
+
+}
+
+// An angle typed at a fix changes what the scene draws about that fix by that angle alone: the others of an
+// orientation the host worked out are given as the scene drew them along the legs, where a fix of a level velocity
+// holds a pitch of 0 while the car is drawn climbing; the others of angles the file gave stay as given.
+TEST_F(PlatformDataSourceTest, AnAngleTypedAtAFixChangesOnlyThatAngleOfWhatIsDrawnAboutIt)
+{
+  ShellTest::FreshHome home(editor);
+  const struct
+  {
+    const char* name;
+    Climb given;
+    int column;
+    double degrees;
+    /// The angles at the fix after the commit, yaw, pitch and roll in degrees.
+    DOVeri::PIPoint atTheFix;
+  } cases[] = {
+    {"a yaw typed at a fix of a level velocity", Climb::LEVEL_VELOCITIES, Column::ORIENTATION_1, 70.0, {70.0, 2.9, 0.0}},
+    {"a roll typed at a fix of a level velocity", Climb::LEVEL_VELOCITIES, Column::ORIENTATION_3, 4.0, {60.0, 2.9, 4.0}},
+    {"the pitch shown, 0, typed at a fix of a level velocity", Climb::LEVEL_VELOCITIES, Column::ORIENTATION_2, 0.0,
+     {60.0, 0.0, 0.0}},
+    {"a yaw typed at a fix of positions only", Climb::POSITIONS_ONLY, Column::ORIENTATION_1, 70.0, {70.0, 2.9, 0.0}},
+    {"a yaw typed at a fix of given angles", Climb::GIVEN_ANGLES, Column::ORIENTATION_1, 70.0, {70.0, 1.0, 0.0}},
+  };
+  const int row = 3;
+  const double fixTime = 30.0;
+  const std::vector<double> legTimes{25.0, 35.0};
+  for (const auto& c : cases)
+  {
+    const uint64_t id = climbingCar(c.given);
+    std::vector<DOVeri::PIPoint> before;
+    for (const double time : legTimes)
+      before.push_back(drawnAngles(id, time));
+    source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
+    source->setUniqueId(id, true);
+    EXPECT_EQ(0, source->setData(row, c.column, QVariant(QString::number(c.degrees))));
+    source->commitChanges(true);
+
+    const DOVeri::PIPoint& expected = c.atTheFix;
+    EXPECT_NEAR(0.0, std::remainder(expected.x - raw(row, Column::ORIENTATION_1) / DEG, 360.0), 0.01) << c.name;
+    EXPECT_NEAR(expected.y, raw(row, Column::ORIENTATION_2) / DEG, 0.01) << c.name;
+    EXPECT_NEAR(expected.z, raw(row, Column::ORIENTATION_3) / DEG, 0.01) << c.name;
+    // Midway along the legs into and out of the fix the angles not typed are drawn as before.
+    for (size_t leg = 0; leg < legTimes.size(); ++leg)
+    {
+      const DOVeri::PIPoint after = drawnAngles(id, legTimes[leg]);
+      const double was[3] = {before[leg].x, before[leg].y, before[leg].z};
+      const double is[3] = {after.x, after.y, after.z};
+      for (int angle = 0; angle < 3; ++angle)
+      {
+        if (angle != c.column - Column::ORIENTATION_1)
+        {
+          EXPECT_NEAR(0.0, std::remainder(was[angle] - is[angle], 360.0), 0.01)
+            << c.name << ", angle " << angle << " at " << legTimes[leg];
+        }
+      }
+    }
+    const std::vector<double> workedOut = ShellTest::workedOutTimes(id, true);
+    EXPECT_EQ(c.given == Climb::GIVEN_ANGLES, workedOut.empty()) << c.name;
+    EXPECT_FALSE(holds(workedOut, fixTime)) << c.name;
+    DOVeri::removeEntity(id);
+  }
+}
+
+// A point inserted with Add beside one that the file gave a heading of 90 degrees and a velocity of 10 m/s east,
+// on a car's drive west-south-west, is drawn at its own time along the leg it lies on: the host works its velocity
+// and, with Generate Orientation on, its heading out from its neighbours, as of the other fixes of positions only.
+// A heading or a velocity typed into it stands, also where it is the source's typed again, as a paste types it.
+TEST_F(PlatformDataSourceTest, APointAddedWithAddTakesWhatTheHostWorksOutButWhatIsTypedIntoIt)
+{
+  const double course = 247.5;
+  const double speed = 15.0;
+  const struct
+  {
+    const char* name;
+    bool generateOrientation;
+    /// The yaw typed into the added point, in degrees; none where nothing is typed.
+    std::optional<double> typedYaw;
+    /// The velocity, east and north in m/s, typed into the added point; none where nothing is typed.
+    std::optional<std::pair<double, double>> typedVelocity;
+  } cases[] = {
+    {"nothing typed", true, std::nullopt, std::nullopt},
+    {"nothing typed, Generate Orientation off", false, std::nullopt, std::nullopt},
+    {"a yaw typed", true, 200.0, std::nullopt},
+    {"the source's yaw and velocity typed again", true, 90.0, std::pair(10.0, 0.0)},
+  };
+  for (const auto& c : cases)
+  {
+    kelTest::DataSettings settings{c.generateOrientation};
+    editor.host.api.setSettings(&settings);
+    kelData::LinearInterpolator interpolator;
+    editor.host.store.setInterpolator(&interpolator);
+    std::vector<Fix> fixes = ShellTest::drive(45.0, 7.0, {{speed, course, 5}});
+    std::vector<DOVeri::PIPlatformPoint> points;
+    for (const Fix& fix : fixes)
+      points.emplace_back(fix.time, DOVeri::PIPoint(fix.lat * DEG, fix.lon * DEG, 1000.0), DOVeri::PI_INVALID_POINT,
+        DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+    points[2].orientation = DOVeri::PIPoint(90.0 * DEG, 0.0, 0.0);
+    points[2].velocity = DOVeri::PIPoint(10.0, 0.0, 0.0);
+    const DOVeri::PIPlatformHeader header(c.name, 0, "car");
+    const uint64_t id = DOVeri::createPlatform(&header, &points.front());
+    points.erase(points.begin());
+    ASSERT_EQ(0, DOVeri::addDataPoints(id, &points)) << c.name;
+    DOVeri::setPlatformInterpolate(id, true);
+
+    // Added after the point of 20 s, at 25 s halfway along the leg to the next.
+    source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
+    source->setUniqueId(id, true);
+    source->copyRow(2, source->getCopyDestination(2));
+    Fix added{25.0, 0.0, 0.0};
+    GeographicLib::Geodesic::WGS84().Direct(fixes[2].lat, fixes[2].lon, course, speed * 5.0, added.lat, added.lon);
+    EXPECT_EQ(0, source->setData(3, Column::TIME, QVariant(added.time)));
+    EXPECT_EQ(0, source->setData(3, Column::POSITION_1, typed(added.lat)));
+    EXPECT_EQ(0, source->setData(3, Column::POSITION_2, typed(added.lon)));
+    if (c.typedYaw)
+    {
+      EXPECT_EQ(0, source->setData(3, Column::ORIENTATION_1, QVariant(QString::number(*c.typedYaw))));
+    }
+    if (c.typedVelocity)
+    {
+      EXPECT_EQ(0, source->setData(3, Column::VELOCITY_1, QVariant(c.typedVelocity->first)));
+      EXPECT_EQ(0, source->setData(3, Column::VELOCITY_2, QVariant(c.typedVelocity->second)));
+    }
+    source->commitChanges(true);
+    ASSERT_EQ(7, source->rowCount()) << c.name;
+
+    DOVeri::PIPlatformPoint drawn;
+    ASSERT_EQ(0, DOVeri::getDataPoint(id, added.time, &drawn, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                   DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA))) << c.name;
+    const auto [east, north] =
+      c.typedVelocity.value_or(std::pair(speed * std::sin(course * DEG), speed * std::cos(course * DEG)));
+    EXPECT_NEAR(east, drawn.velocity.x, 0.01) << c.name;
+    EXPECT_NEAR(north, drawn.velocity.y, 0.01) << c.name;
+    EXPECT_EQ(!c.typedVelocity, holds(ShellTest::workedOutTimes(id, false), added.time)) << c.name;
+    if (c.generateOrientation)
+    {
+      const double heading = c.typedYaw.value_or(course);
+      EXPECT_NEAR(0.0, std::remainder(heading - drawn.orientation.x / DEG, 360.0), 0.01) << c.name;
+      EXPECT_EQ(!c.typedYaw, holds(ShellTest::workedOutTimes(id, true), added.time)) << c.name;
+    }
+    else
+    {
+      EXPECT_FALSE(DOVeri::isDefined(drawn.orientation)) << c.name;
+    }
+    DOVeri::removeEntity(id);
+    editor.host.store.setInterpolator(nullptr);
+    editor.host.api.setSettings(&freshHome);
+  }
 }

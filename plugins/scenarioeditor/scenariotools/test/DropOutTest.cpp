@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriClock.h"
 #include "plugins/scenarioeditor/scenariotools/CommonMerge.h"
+#include "plugins/scenarioeditor/scenariotools/PlatformMerge.h"
 #include "plugins/scenarioeditor/scenariotools/test/MergeTestSupport.h"
 #include "testing/DrawnHeadings.h"
 #include "testing/HeadingTracks.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "plugins/scenarioeditor/shell/test/TrackLegs.h"
+#include "testing/ScratchDirectory.h"
+#include "testing/WrittenTracks.h"
 
 namespace
 {
@@ -325,5 +328,63 @@ TEST_F(DropOutTest, ASpanThatBeginsInAStopIsDrawnInTheFillAndBackFilledTracksAsT
     ASSERT_TRUE(CommonMerge::CalculateBackFillPartial(calculated, source, start, 240.0, 100.0, &results, false, 0u))
       << what;
     kelTest::expectDrawnAsBefore(backFilled, calculated, what + ", a calculated back-fill");
+  }
+}
+
+// The export writes two lines at the time of a fix where the scene turns. The fill track, the platform merge and the
+// back-fills copy every point of each time of the span, so that a span of such a track, whole or begun at a time of
+// two points, is drawn as the source draws it.
+TEST_F(DropOutTest, TheFillTrackAndTheMergeOfATrackThatTheExportWroteAreDrawnAsTheSource)
+{
+  const ShellTest::FreshHome home(editor);
+  kelTest::ScratchDirectory scratch;
+  for (const kelTest::ToolRow& row : kelTest::toolRows(0.0))
+  {
+    const uint64_t source = kelTest::platformOf(row, scratch.file("written.asi"));
+    ASSERT_NE(0u, source) << row.track.name;
+    const std::vector<double> times = pointTimes(source);
+    const double end = times.back();
+    std::vector<double> starts{times.front()};
+    for (size_t k = 1; k < times.size(); ++k)
+      if (times[k] == times[k - 1] && times[k] != starts.back())
+        starts.push_back(times[k]);
+    for (const double start : starts)
+    {
+      const std::string what = row.track.name + " from " + std::to_string(start) + " s";
+      const std::map<double, kelTest::DrawnHeading> drawn =
+        kelTest::drawnHeadingsOf(source, kelTest::timesEvery(0.5, start, end));
+      DOVeri::UniqueID_t fill = 0;
+      ASSERT_TRUE(CommonMerge::FillTrack(&fill, source, start, end, 0u, false)) << what;
+      DOVeri::setPlatformInterpolate(fill, true);
+      kelTest::expectDrawnAsBefore(drawn, fill, what + ", the fill track");
+      const uint64_t merged = CommonMerge::CreateEmptyPlatform(source, "merged");
+      ASSERT_TRUE(QtSep::PlatformMerge().mergePlatform(merged, source, start, end)) << what;
+      DOVeri::setPlatformInterpolate(merged, true);
+      kelTest::expectDrawnAsBefore(drawn, merged, what + ", the merge");
+      // Another sensor's track 3 m north of the source's that lacks its points from the span's start on: at the
+      // span's first time a back-fill may draw its own leg arriving there.
+      std::vector<DOVeri::PIPlatformPoint> earlier;
+      DOVeri::getDataPoints(source, -1e12, start - 1e-3, &earlier,
+        DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+      for (DOVeri::PIPlatformPoint& point : earlier)
+        point.position.x += 3.0 / kelTest::headingTracks::EARTH_RADIUS;
+      const std::map<double, kelTest::DrawnHeading> backFilled(drawn.upper_bound(start), drawn.end());
+      for (const bool calculated : {false, true})
+      {
+        const uint64_t destination = CommonMerge::CreateEmptyPlatform(source, "aside");
+        DOVeri::addDataPoints(destination, &earlier);
+        DOVeri::setPlatformInterpolate(destination, true);
+        std::vector<DropOut> results;
+        ASSERT_TRUE(calculated
+            ? CommonMerge::CalculateBackFillPartial(destination, source, start, end, 100.0, &results, false, 0u)
+            : CommonMerge::BackFillPartial(destination, source, start, end, false, 0u))
+          << what;
+        kelTest::expectDrawnAsBefore(backFilled, destination,
+          what + (calculated ? ", a calculated back-fill" : ", a back-fill"));
+        DOVeri::removeEntity(destination, true);
+      }
+      DOVeri::removeEntity(fill, true);
+      DOVeri::removeEntity(merged, true);
+    }
   }
 }

@@ -2,6 +2,7 @@
 // thinned track, the call signs, the return to the scenario as it was after a failure, and the action
 // with its dialog, registry settings, progress and warnings.
 
+#include <algorithm>
 #include <functional>
 #include <QApplication>
 #include <QDoubleSpinBox>
@@ -17,9 +18,12 @@
 #include "plugins/scenarioeditor/trackops/DecimateDialog.h"
 #include "plugins/scenarioeditor/trackops/DecimationAlgorithms.h"
 #include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
+#include "testing/HeadingTracks.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "plugins/scenarioeditor/shell/test/TrackLegs.h"
+#include "testing/ScratchDirectory.h"
+#include "testing/WrittenTracks.h"
 
 namespace
 {
@@ -196,6 +200,58 @@ TEST_F(DecimateTest, DegenerateTracksGiveACopyWithPoints)
     }
     DOVeri::removeEntity(source, true);
   }
+}
+
+// The export writes two lines at the time of a fix where the scene turns. Every algorithm thins the track the host
+// draws, one point a time, and a time it keeps keeps all its points: the copy holds at each of its times the source's
+// points there, the heading the second line gives included.
+TEST_F(DecimateTest, EachTimeTheCopyKeepsHoldsEveryPointTheSourceHoldsThere)
+{
+  const ShellTest::FreshHome home(editor);
+  kelTest::ScratchDirectory scratch;
+  QtSep::ByPointDecimation everyOther;
+  everyOther.setKeepEveryNumPoints(2);
+  QtSep::ByTimeDecimation byTime;
+  byTime.setMinimumDataInterval(20.0);
+  QtSep::CullAngleDecimation byAngle;
+  QtSep::DistanceDecimation byDistance;
+  byDistance.setDistance(150.0);
+  QtSep::VisvalingamDecimation byArea;
+  const std::vector<std::pair<const char*, QtSep::DecimateAlgorithm*>> algorithms{{"every other point", &everyOther},
+    {"by time", &byTime}, {"by angle", &byAngle}, {"by distance", &byDistance}, {"by area", &byArea}};
+  for (const kelTest::ToolRow& row : kelTest::toolRows(0.0))
+    for (const auto& [name, algorithm] : algorithms)
+    {
+      const std::string what = row.track.name + ", " + name;
+      const uint64_t source = kelTest::platformOf(row, scratch.file("written.asi"));
+      ASSERT_NE(0u, source) << what;
+      const std::vector<DOVeri::PIPlatformPoint> points = TrackOpsTest::track(source);
+      unsigned long copy = 0;
+      ASSERT_EQ(0, algorithm->execute(source, &copy, false)) << what;
+      const std::vector<DOVeri::PIPlatformPoint> kept = TrackOpsTest::track(copy);
+      ASSERT_FALSE(kept.empty()) << what;
+      for (const DOVeri::PIPlatformPoint& point : kept)
+      {
+        const auto at = [&](const DOVeri::PIPlatformPoint& other) { return other.time == point.time; };
+        std::vector<double> headings;
+        std::vector<double> keptHeadings;
+        for (const DOVeri::PIPlatformPoint& other : points)
+          if (at(other))
+            headings.push_back(other.orientation.x);
+        for (const DOVeri::PIPlatformPoint& other : kept)
+          if (at(other))
+            keptHeadings.push_back(other.orientation.x);
+        EXPECT_EQ(headings.size(), keptHeadings.size()) << what << " at " << point.time;
+        // The host keeps angles to single precision. A point without a heading (of the stop a track starts with) is
+        // counted alone: over the thinned stop the copy's host may work one out, which is no matter of one time.
+        for (size_t k = 0; k < std::min(headings.size(), keptHeadings.size()); ++k)
+        {
+          if (headings[k] == DOVeri::PI_INVALID_DOUBLE)
+            continue;
+          EXPECT_NEAR(headings[k], keptHeadings[k], 1e-6) << what << " at " << point.time << ", point " << k;
+        }
+      }
+    }
 }
 
 class DecimateActionTest : public DecimateTest
@@ -378,4 +434,24 @@ TEST_F(DecimateTest, TheCopyWorksOutAgainWhatTheHostWorkedOutAlongItsLongerLegs)
   DOVeri::setPlatformInterpolate(copy, true);
   ShellTest::expectWorkedOutAlongLegs(copy, kept, "every other point");
   ShellTest::expectWorkedOutAlongLegs(source, fixes, "the source");
+}
+
+// With Generate Orientation on, as in a fresh home: By Angle at the dialog's own 0.1 degree keeps the last fix at each
+// turn of a ride begun at rest and of rides begun in its stops (it built a copy of the two ends).
+TEST_F(DecimateTest, ByAngleKeepsTheTurnsOfARideFromEveryKindOfStart)
+{
+  const ShellTest::FreshHome home(editor);
+  const kelTest::Track ride = kelTest::rideWithEveryKindOfStop(0.0);
+  QtSep::CullAngleDecimation byAngle;
+  byAngle.setCullAngle(0.1 * ShellTest::RADIANS_PER_DEGREE);
+  for (const kelTest::CulledWindow& window : kelTest::culledWindowsOfTheRide())
+  {
+    kelTest::Track begun{window.what, {}};
+    std::copy_if(ride.points.begin(), ride.points.end(), std::back_inserter(begun.points),
+      [&window](const DOVeri::PIPlatformPoint& point) { return point.time >= window.from; });
+    const uint64_t source = kelTest::addTrack(begun);
+    unsigned long copy = 0;
+    ASSERT_EQ(0, byAngle.execute(source, &copy, false)) << window.what;
+    EXPECT_EQ(window.kept, TrackOpsTest::times(TrackOpsTest::track(copy))) << window.what;
+  }
 }

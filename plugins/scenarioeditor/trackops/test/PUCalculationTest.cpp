@@ -12,6 +12,8 @@
 #include "plugins/scenarioeditor/shell/test/TrackLegs.h"
 #include "testing/PluginDataHost.h"
 #include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
+#include "testing/WrittenTracks.h"
 
 namespace
 {
@@ -65,6 +67,11 @@ TEST_F(PUCalculationTest, ResultsAndMessagesOfBothMethods)
   const uint64_t single = TrackOpsTest::platform("single", northbound(1, 100.0));
   const uint64_t still = TrackOpsTest::platform("static", {pointAway(-1.0, 0.0, 0.0)});
   const uint64_t empty = TrackOpsTest::emptyPlatform("empty");
+  const uint64_t oneTime = TrackOpsTest::platform("one time", {pointAway(5.0, 0.0, 0.0), pointAway(5.0, 10.0, 0.0)});
+  // Eleven points at ten times.
+  std::vector<DOVeri::PIPlatformPoint> doubled = northbound(10, 100.0);
+  doubled.insert(doubled.begin() + 4, doubled[4]);
+  const uint64_t tenTimes = TrackOpsTest::platform("ten times", doubled);
   struct Case
   {
     const char* what;
@@ -87,6 +94,9 @@ TEST_F(PUCalculationTest, ResultsAndMessagesOfBothMethods)
     {"Lagrangian: a static platform", true, still, true, true, -1, "Cannot perform calculation on a static platform"},
     {"delta: one point", false, single, true, true, -1, "Not enough data points to perform calculation"},
     {"delta: no points", false, empty, false, true, -1, "Not enough data points to perform calculation"},
+    {"delta: two points at one time", false, oneTime, true, true, -1, "Not enough data points to perform calculation"},
+    {"Lagrangian: more points than the window at no more times", true, tenTimes, true, true, -1,
+      "Not enough data points to perform calculation"},
     {"Lagrangian: no more points than the window", true, ten, true, false, -1,
       "Not enough data points to perform calculation"},
     {"Lagrangian: one point more than the window", true, moving, true, true, 0, "untouched"},
@@ -132,6 +142,53 @@ TEST_F(PUCalculationTest, DeltaVelocitiesAreTheDifferencesToThePreviousPoint)
   }
   EXPECT_NEAR(1.0, track[3].velocity.x, 1e-6) << "outside the clock's span: unchanged";
   EXPECT_NEAR(3.0, track[3].velocity.z, 1e-6);
+}
+
+// The export writes a second line at the time of a fix where the scene turns; both methods derive over distinct
+// times, and every point of a time takes what was derived there, so that a car driven through the fix keeps its
+// speed, and no track is refused for its points at one time.
+TEST_F(PUCalculationTest, BothMethodsDeriveOverTheTimesOfTheTracksThatTheExportWrote)
+{
+  kelTest::ScratchDirectory scratch;
+  for (const bool lagrangian : {false, true})
+    for (const kelTest::ToolRow& row : kelTest::toolRows(0.0))
+    {
+      const std::string what = row.track.name + (lagrangian ? ", Lagrangian" : ", delta");
+      const uint64_t id = kelTest::platformOf(row, scratch.file("written.asi"));
+      ASSERT_NE(0u, id) << what;
+      const std::vector<DOVeri::PIPlatformPoint> before = TrackOpsTest::track(id);
+      if (row.track.name == "car with speeds" || !row.written)
+      {
+        ASSERT_LT(0u, kelTest::pointsAtATimeBefore(before)) << what << ": no two points at one time";
+      }
+      message = "untouched";
+      ASSERT_EQ(0, lagrangian ? PUCalculation::lagrangianOriVel(id, true, true, 5, message)
+                              : PUCalculation::deltaOriVel(id, true, true, message))
+        << what << ": " << message;
+      const std::vector<DOVeri::PIPlatformPoint> after = TrackOpsTest::track(id);
+      ASSERT_EQ(TrackOpsTest::times(before), TrackOpsTest::times(after)) << what << ": every point stays";
+      for (size_t k = 1; k < after.size(); ++k)
+        if (after[k].time == after[k - 1].time)
+        {
+          EXPECT_EQ(after[k - 1].velocity.x, after[k].velocity.x) << what << " at " << after[k].time;
+          EXPECT_EQ(after[k - 1].velocity.y, after[k].velocity.y) << what << " at " << after[k].time;
+          EXPECT_EQ(after[k - 1].orientation.x, after[k].orientation.x) << what << " at " << after[k].time;
+        }
+      if (lagrangian)
+        continue;
+      // The delta method gives each point the speed of the leg arriving at it, which the track's fix there gives (or
+      // the next fix, at the start of a window inside a leg), laid on a sphere that the method measures on the
+      // ellipsoid.
+      for (const DOVeri::PIPlatformPoint& point : after)
+      {
+        const auto fix = std::find_if(row.track.points.begin(), row.track.points.end(),
+          [&](const DOVeri::PIPlatformPoint& given) { return given.time >= point.time; });
+        ASSERT_NE(row.track.points.end(), fix) << what << " at " << point.time;
+        EXPECT_NEAR(std::hypot(fix->velocity.x, fix->velocity.y),
+          std::hypot(point.velocity.x, point.velocity.y, point.velocity.z), 0.05)
+          << what << " at " << point.time;
+      }
+    }
 }
 
 TEST_F(PUCalculationTest, DeltaOrientationCarriesThroughStandingStill)

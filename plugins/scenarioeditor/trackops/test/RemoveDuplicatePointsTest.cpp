@@ -10,6 +10,9 @@
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "plugins/scenarioeditor/shell/test/TrackLegs.h"
+#include "testing/DrawnHeadings.h"
+#include "testing/ScratchDirectory.h"
+#include "testing/WrittenTracks.h"
 
 namespace
 {
@@ -317,4 +320,20 @@ TEST_F(RemoveDuplicatePointsTest, WhatTheHostWorkedOutStaysWorkedOut)
   const std::vector<ShellTest::Fix> kept{fixes[0], fixes[1], fixes[2], fixes[3], fixes[5], fixes[6], fixes[7]};
   ASSERT_EQ(ShellTest::timesOf(kept), TrackOpsTest::times(TrackOpsTest::track(id)));
   ShellTest::expectWorkedOutAlongLegs(id, kept, "the truck");
+}
+
+// The export writes two lines at the time of a fix where the scene turns, and at a start at rest; the points thinned
+// are those of a run the scene draws the same, so the track is drawn as before at every time.
+TEST_F(RemoveDuplicatePointsTest, TheTracksThatTheExportWroteAreDrawnAsBefore)
+{
+  const ShellTest::FreshHome home(editor);
+  kelTest::ScratchDirectory scratch;
+  for (const kelTest::ToolRow& row : kelTest::toolRows(0.0))
+  {
+    const uint64_t id = kelTest::platformOf(row, scratch.file("written.asi"));
+    ASSERT_NE(0u, id) << row.track.name;
+    const auto drawn = kelTest::drawnHeadingsOf(id, kelTest::timesEvery(0.5, 0.0, row.track.points.back().time));
+    remover.remove({id});
+    kelTest::expectDrawnAsBefore(drawn, id, row.track.name);
+  }
 }

@@ -17,8 +17,11 @@
 #include "plugins/scenarioeditor/trackops/VelocityDialog.h"
 #include "plugins/scenarioeditor/trackops/VelocityFilter.h"
 #include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
+#include "plugins/scenarioeditor/shell/test/TrackLegs.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
+#include "testing/WrittenTracks.h"
 
 namespace
 {
@@ -76,7 +79,14 @@ TEST(VelocityFilterTest, CalculatedSpeedsDropTheOutliers)
     {"the second point off the track", {northOf(0, 0), northOf(1, 5000), northOf(2, 200), northOf(3, 300)},
       {0, 2, 3}},
     {"a jump later on", {northOf(0, 0), northOf(1, 100), northOf(2, 9000), northOf(3, 300)}, {0, 1, 3}},
-    {"a repeated time", {northOf(0, 0), northOf(1, 100), northOf(1, 110), northOf(2, 200)}, {0, 1, 2}},
+    // The host draws the last of the points of one time; a time goes or stays with all its points.
+    {"a repeated time", {northOf(0, 0), northOf(1, 100), northOf(1, 110), northOf(2, 200)}, {0, 1, 1, 2}},
+    {"three points at one time, the last off the track",
+      {northOf(0, 0), northOf(1, 100), northOf(1, 110), northOf(1, 9000), northOf(2, 200), northOf(3, 300)},
+      {0, 2, 3}},
+    {"three points at one time on the track",
+      {northOf(0, 0), northOf(1, 9000), northOf(1, 9000), northOf(1, 100), northOf(2, 200)}, {0, 1, 1, 1, 2}},
+    {"points at two times", {northOf(0, 0), northOf(0, 9000), northOf(1, 100)}, {0, 0, 1}},
     {"standing still", {northOf(0, 0), northOf(1, 0), northOf(2, 0)}, {0, 1, 2}},
   };
   for (const Case& c : cases)
@@ -136,6 +146,25 @@ TEST(VelocityFilterTest, ABoundBeyondTheSpinBoxRangeStandsAtItsNearerEnd)
   {
     dialog.setMaxVelocityMs(c.speed);
     EXPECT_EQ(c.shown, dialog.findChild<QSpinBox*>("maxSpeedSpinBox")->value()) << c.speed;
+  }
+}
+
+// The export writes two lines at the time of a fix where the scene turns: a filter by calculated speed whose bounds
+// hold every leg's speed keeps every point of the tracks the tools read.
+TEST(VelocityFilterTest, CalculatedSpeedsWithinTheBoundsKeepEveryPointOfTheTracksThatTheExportWrote)
+{
+  ShellTest::EditorHost editor;
+  const ShellTest::FreshHome home(editor);
+  kelTest::ScratchDirectory scratch;
+  QtSep::ByCalculatedSpeed filter;
+  filter.setMinimum(0.0);
+  filter.setMaximum(50.0);
+  for (const kelTest::ToolRow& row : kelTest::toolRows(0.0))
+  {
+    const uint64_t id = kelTest::platformOf(row, scratch.file("written.asi"));
+    ASSERT_NE(0u, id) << row.track.name;
+    const Points points = TrackOpsTest::track(id);
+    EXPECT_EQ(TrackOpsTest::times(points), filtered(filter, points)) << row.track.name;
   }
 }
 

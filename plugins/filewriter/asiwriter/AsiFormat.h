@@ -202,10 +202,10 @@ private:
     const DOVeri::PICoordReferenceFrame& frame, const kelCore::Vec3& angles);
   /// Before the platform's line at `time` of the coordinate in the frame, which ends the leg from the platform's last
   /// line, where one of the two has angles: the read-back blends the leg's angles between its lines, while the scene
-  /// may draw the leg from or into angles the host worked out along its path. The coordinate's angles, where the host
-  /// worked them out, become those the scene ends the leg with, and the coordinate with its own is returned; and where
-  /// the scene starts the leg from the last line's worked-out angles with others than the read-back would, a line at the
-  /// last line's time with those is written.
+  /// may draw the leg from or into angles the host worked out along its path, where it worked out those of either end.
+  /// The coordinate's angles, where the host worked them out, become those the scene ends the leg with, and the
+  /// coordinate with its own is returned; and where the scene starts the leg with other angles than the read-back
+  /// would, a given heading before a worked-out one among them, a line at the last line's time with those is written.
   std::optional<kelCore::Coordinate> drawLeg_(uint64_t platformId, double time, kelCore::Coordinate& coordinate,
     const DOVeri::PICoordReferenceFrame& frame);
   /// Writes, after each platform's last line that took the angles the scene ends its leg with, a line with the point's

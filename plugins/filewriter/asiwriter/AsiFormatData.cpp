@@ -594,12 +594,17 @@ std::optional<kelCore::Coordinate> AsiFormat::drawLeg_(uint64_t platformId, doub
       (!last->second.coordinate.hasOrientation() && !coordinate.hasOrientation()))
     return std::nullopt;
   const LastLine line = last->second;
+  // The scene blends the leg between the angles of its ends, as the read-back blends it between those of its lines,
+  // where the host worked out neither end's. Else it may draw the leg from or into angles along its path.
+  const bool endWorkedOut = coordinate.hasOrientation() && orientationWorkedOut_(platformId, time);
+  if (!endWorkedOut && !orientationWorkedOut_(platformId, line.time))
+    return std::nullopt;
   const double hair = (time - line.time) * LEG_HAIR;
   // The line here ends the leg: where the host worked out its angles and the scene ends the leg with others, it takes
   // those.
   std::optional<kelCore::Coordinate> own;
   kelCore::Vec3 place;
-  if (coordinate.hasOrientation() && orientationWorkedOut_(platformId, time))
+  if (endWorkedOut)
   {
     const std::optional<kelCore::Vec3> ends = anglesDrawnAt_(platformId, time - hair);
     const std::optional<kelCore::Coordinate> earthFixed = ends ? earthFixed_(coordinate, frame) : std::nullopt;
@@ -613,11 +618,10 @@ std::optional<kelCore::Coordinate> AsiFormat::drawLeg_(uint64_t platformId, doub
       }
     }
   }
-  // The last line starts it: where the host worked out its angles and the scene starts the leg with others than the
-  // read-back would, those of the line or, where it has none, those the read-back works out there again, the scene's,
-  // a line at its time with those the scene starts the leg with follows it.
-  const std::optional<kelCore::Vec3> starts =
-    orientationWorkedOut_(platformId, line.time) ? anglesDrawnAt_(platformId, line.time + hair) : std::nullopt;
+  // The last line starts it: where the scene starts the leg with other angles than the read-back would, those of the
+  // line or, where it has none, those the read-back works out there again, the scene's, a line at its time with those
+  // the scene starts the leg with follows it.
+  const std::optional<kelCore::Vec3> starts = anglesDrawnAt_(platformId, line.time + hair);
   const std::optional<kelCore::Coordinate> lineEarthFixed =
     starts ? earthFixed_(line.coordinate, line.frame) : std::nullopt;
   if (lineEarthFixed && kelCore::CoordinateConverter::convertEcefToGeodeticPos(lineEarthFixed->position(), place) == 0)

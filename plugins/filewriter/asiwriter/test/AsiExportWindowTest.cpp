@@ -1378,6 +1378,35 @@ TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheSceneDrewOnEvery
   }
 }
 
+// GPX tracks with speeds where a fix with a given course or heading is followed by one without: a chart plotter that
+// leaves the course out after a tack, and a heading typed at one fix of a track with speeds. The scene draws the leg
+// after the given fix along its path, with the heading it works out for the fix after it; exported and read back in
+// the host a user has (Generate Orientation on), the file draws it so at every half second, rather than blending the
+// given heading into it (up to 80 degrees off after the tack, 10 after the typed heading).
+TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTheHeadingTheSceneHolds)
+{
+  kelTest::ScratchDirectory scratch;
+  kelTest::DataSettings settings(true);
+  for (const kelTest::Track& track : {kelTest::plotterTack(0.0), kelTest::typedHeading(0.0)})
+  {
+    const std::string target = scratch.file(track.name + ".asi");
+    kelTest::DrawnHeadings drawn;
+    {
+      MainProgramStore host;
+      host.api.setSettings(&settings);
+      DOVeri::initializeScenario("tack.asi");
+      kelTest::addTrack(track);
+      drawn = kelTest::drawnHeadingsAt(kelTest::timesEvery(0.5, 0.0, 120.0));
+      exportWindow(target, 0.0, 120.0);
+    }
+    ASSERT_EQ(1u, drawn.size()) << track.name;
+    MainProgramStore host;
+    host.api.setSettings(&settings);
+    ASSERT_TRUE(kelTest::readAsiScenario(target)) << track.name;
+    kelTest::expectDrawnAsBefore(drawn, track.name, kelTest::readFile(target));
+  }
+}
+
 namespace
 {
 

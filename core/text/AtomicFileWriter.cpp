@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include "core/text/LockFile.h"
 #include "core/text/RegularFile.h"
+#include "core/text/WriterHold.h"
 #include "kelNotify/Notify.h"
 
 namespace kelCore
@@ -132,17 +133,6 @@ bool exists(const std::string& name)
   return ::lstat(name.c_str(), &status) == 0;
 }
 
-/// Whether a writer holds the file open now: the lock that a replacement of a numbered name holds until its commit.
-bool heldByAWriter(const std::string& file)
-{
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    return false;
-  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-  ::close(fd);
-  return held;
-}
-
 /// The name of the file that a new file of a numbered name replaces: its own up to the suffix; empty where the name
 /// has no such suffix after a name of its own ("<name><suffix>", or "-2", "-3" and on after it).
 std::string replacedBy(const std::string& name, const std::string& suffix)
@@ -179,7 +169,7 @@ void markOlderCopies(const std::string& target, const std::string& suffix)
 {
   const std::string targetName = std::filesystem::path(target).filename().string();
   forEachNumberedBeside(target, suffix, [&](const std::string& kept, const std::string& replaced) {
-    if (std::filesystem::path(replaced).filename() == targetName && exists(markOf(kept)) && !heldByAWriter(kept))
+    if (std::filesystem::path(replaced).filename() == targetName && exists(markOf(kept)) && !WriterHold::isHeld(kept))
       ::rename(markOf(kept).c_str(), (kept + AtomicFileWriter::OLDER).c_str());
   });
 }
@@ -195,6 +185,30 @@ int renameUnlessTaken(const std::string& from, const std::string& to)
     return errno;
   struct stat status;
   if (::lstat(to.c_str(), &status) == 0)
+    return EEXIST;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+/// The identity of the file of the name; none where there is no file of it.
+AtomicFileWriter::Replacement::FileIdentity identityOf(const std::string& name)
+{
+  struct stat status;
+  if (::lstat(name.c_str(), &status) != 0)
+    return {};
+  return {true, status.st_dev, status.st_ino};
+}
+
+/// Renames `from` to `to` where `to` is still the file `atStart` says was there when the writer began, or where no
+/// file is there: 0, EEXIST where another file has taken the name since (another writer's that ended first, also one
+/// that replaced the file of the start), which is then left as it is, or the cause. The look at the name and the rename
+/// of a file that was there at the start leave a moment between them.
+int renameUnlessAnotherFileCame(const std::string& from, const std::string& to,
+  const AtomicFileWriter::Replacement::FileIdentity& atStart)
+{
+  const AtomicFileWriter::Replacement::FileIdentity now = identityOf(to);
+  if (!now.exists)
+    return renameUnlessTaken(from, to);
+  if (now != atStart)
     return EEXIST;
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
@@ -556,7 +570,8 @@ AtomicFileWriter::Replacement::Replacement(const std::string& path, const std::s
     target_(replacedFile(path)),
     inPlace_(isWrittenInPlace(target_)),
     numberedSuffix_(numberedSuffix),
-    keepsLaterFile_(laterFile == LaterFile::KEPT && !exists(target_))
+    keepsLaterFile_(laterFile == LaterFile::KEPT),
+    startFile_(identityOf(target_))
 {
   std::string temporary;
   output_.attach_(inPlace_ ? ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC)
@@ -575,7 +590,7 @@ std::vector<AtomicFileWriter::Replacement::Left> AtomicFileWriter::Replacement::
 {
   std::vector<Left> found;
   forEachNumberedBeside(name, numberedSuffix, [&found](const std::string& kept, const std::string& replaced) {
-    if (!heldByAWriter(kept))
+    if (!WriterHold::isHeld(kept))
       found.push_back({replaced, kept, exists(markOf(kept)), exists(kept + OLDER)});
   });
   std::sort(found.begin(), found.end(), [](const Left& one, const Left& other) {
@@ -589,7 +604,7 @@ bool AtomicFileWriter::Replacement::heldBeside(const std::string& name, const st
   const std::filesystem::path named = std::filesystem::path(name).filename();
   bool held = false;
   forEachNumberedBeside(name, numberedSuffix, [&](const std::string& kept, const std::string& replaced) {
-    held = held || (std::filesystem::path(replaced).filename() == named && heldByAWriter(kept));
+    held = held || (std::filesystem::path(replaced).filename() == named && WriterHold::isHeld(kept));
   });
   return held;
 }
@@ -630,7 +645,7 @@ bool AtomicFileWriter::Replacement::commit(std::string& error)
   {
     int renameCause = 0;
     if (keepsLaterFile_)
-      renameCause = renameUnlessTaken(fileName_, target_);
+      renameCause = renameUnlessAnotherFileCame(fileName_, target_, startFile_);
     else if (::rename(fileName_.c_str(), target_.c_str()) != 0)
       renameCause = errno;
     renamed = renameCause == 0;

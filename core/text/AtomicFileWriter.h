@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#include <sys/types.h>
 
 namespace kelCore
 {
@@ -32,9 +33,9 @@ class LockFile;
  * is kept beside it and the error says where. A new file of a numbered name is
  * marked complete before it is written in place (COMPLETE), so that where the
  * writer ends during that write, what it left is told for what it is. A writer made for a caller that holds the file's lock for the whole
- * of its read, change and write takes no lock of its own for that file. Where the target had no file when the
- * write began, a file that another writer put there meanwhile is never replaced: the commit fails and keeps the new
- * file beside it under a name of its own (LaterFile).
+ * of its read, change and write takes no lock of its own for that file. A file that another writer put at the
+ * target's name after the write began, where there was none or in the place of the one there then, is never replaced:
+ * the commit fails and keeps the new file beside it under a name of its own (LaterFile).
  */
 class AtomicFileWriter
 {
@@ -125,11 +126,12 @@ public:
 
   /**
    * What a commit does with a file that came into being at the target's name after the writer began, where there was
-   * none then: another writer's save or log that ended first. KEPT leaves that file as it is and fails the commit,
-   * which keeps the complete new file beside it under a name of its own, "<stem>-2<extension>" ("-3" and on, the first
-   * that is free), and ends its error ". The complete new file is kept as <name>": what a save does, and a log
-   * without Force Overwrite. REPLACED puts the new file in its place, as over a file that was there from the start: a
-   * log with Force Overwrite.
+   * none then or in the place of the one there then: another writer's save or log that ended first. KEPT leaves that
+   * file as it is and fails the commit, which keeps the complete new file beside it under a name of its own,
+   * "<stem>-2<extension>" ("-3" and on, the first that is free), and ends its error ". The complete new file is kept
+   * as <name>": what a save does, and a log without Force Overwrite. REPLACED puts the new file in its place, as over
+   * a file that was there from the start: a log with Force Overwrite. A file that was there at the start and is there
+   * still is replaced either way.
    */
   enum class LaterFile
   {
@@ -152,6 +154,20 @@ public:
     /// the target, so that one left by a writer that ended before that is told from one being written (leftBeside).
     explicit Replacement(const std::string& path, const std::string& numberedSuffix = {},
       LaterFile laterFile = LaterFile::KEPT);
+
+    /// Which file a name stands for: whether there is one of the name, and its device and inode.
+    struct FileIdentity
+    {
+      bool exists = false;
+      dev_t device = 0;
+      ino_t inode = 0;
+
+      bool operator==(const FileIdentity& other) const
+      {
+        return exists == other.exists && device == other.device && inode == other.inode;
+      }
+      bool operator!=(const FileIdentity& other) const { return !(*this == other); }
+    };
 
     /// A new file of a numbered name that a writer which ended before its commit was done left beside its target.
     struct Left
@@ -211,9 +227,11 @@ public:
     const bool inPlace_;
     /// The suffix of the new file's numbered name, which a look for files left tells; empty for a name of new letters.
     const std::string numberedSuffix_;
-    /// Whether a file that comes into being at the target's name before the commit is left as it is: there was none
-    /// when the replacement was made, and the caller does not have it replaced (LaterFile).
+    /// Whether a file that comes into being at the target's name before the commit is left as it is: the caller does
+    /// not have it replaced (LaterFile).
     const bool keepsLaterFile_;
+    /// The file at the target's name when the replacement was made: the one file there that the commit replaces.
+    const FileIdentity startFile_;
     /// The lock of the target that the caller holds; none when the in-place write takes it.
     const LockFile* heldLock_ = nullptr;
     /// The new file opened, which the producer form writes through and the commit syncs.

@@ -530,11 +530,11 @@ std::vector<std::string> namesIn(const std::string& folder)
   return names;
 }
 
-// Two writers begin at one name while it has no file: the first to commit makes the file, and the second never
-// replaces it but fails, keeps its complete file beside it under a name of its own and says both names; a writer
-// that has a later file replaced (a log with Force Overwrite) replaces it, and so does one over a file that was
-// there from its start. Each form of writer goes this one road: a replacement of a numbered name, of new letters,
-// and the producer form.
+// Two writers begin at one name, while it has no file or while it has one: the first to commit makes the file or
+// replaces the one there, and the second never replaces the first's but fails, keeps its complete file beside it
+// under a name of its own and says both names; a writer that has a later file replaced (a log with Force Overwrite)
+// replaces it. A writer alone replaces the file that was there from its start. Each form of writer goes this one road:
+// a replacement of a numbered name, of new letters, and the producer form.
 TEST(AtomicFileWriterTest, AWriterNeverReplacesAFileThatCameAtItsNameAfterItBeganUnlessItIsToldTo)
 {
   enum class Writer
@@ -549,13 +549,25 @@ TEST(AtomicFileWriterTest, AWriterNeverReplacesAFileThatCameAtItsNameAfterItBega
     Writer writer;
     AtomicFileWriter::LaterFile laterFile;
     bool fileAtTheStart;
+    bool firstWriter;  ///< whether another writer begins after it and commits first
     bool replaces;
   } cases[] = {
-    {"numbered, no file at the start", Writer::NUMBERED, AtomicFileWriter::LaterFile::KEPT, false, false},
-    {"new letters, no file at the start", Writer::NEW_LETTERS, AtomicFileWriter::LaterFile::KEPT, false, false},
-    {"producer, no file at the start", Writer::PRODUCER, AtomicFileWriter::LaterFile::KEPT, false, false},
-    {"numbered, a later file replaced", Writer::NUMBERED, AtomicFileWriter::LaterFile::REPLACED, false, true},
-    {"numbered, a file at the start", Writer::NUMBERED, AtomicFileWriter::LaterFile::KEPT, true, true},
+    {"numbered, no file at the start", Writer::NUMBERED, AtomicFileWriter::LaterFile::KEPT, false, true, false},
+    {"new letters, no file at the start", Writer::NEW_LETTERS, AtomicFileWriter::LaterFile::KEPT, false, true, false},
+    {"producer, no file at the start", Writer::PRODUCER, AtomicFileWriter::LaterFile::KEPT, false, true, false},
+    {"numbered, a later file replaced", Writer::NUMBERED, AtomicFileWriter::LaterFile::REPLACED, false, true, true},
+    {"numbered, a file at the start replaced meanwhile", Writer::NUMBERED, AtomicFileWriter::LaterFile::KEPT, true,
+      true, false},
+    {"new letters, a file at the start replaced meanwhile", Writer::NEW_LETTERS, AtomicFileWriter::LaterFile::KEPT,
+      true, true, false},
+    {"producer, a file at the start replaced meanwhile", Writer::PRODUCER, AtomicFileWriter::LaterFile::KEPT, true,
+      true, false},
+    {"numbered, a file at the start replaced meanwhile and a later file replaced", Writer::NUMBERED,
+      AtomicFileWriter::LaterFile::REPLACED, true, true, true},
+    {"numbered, the file of the start still there", Writer::NUMBERED, AtomicFileWriter::LaterFile::KEPT, true, false,
+      true},
+    {"producer, the file of the start still there", Writer::PRODUCER, AtomicFileWriter::LaterFile::KEPT, true, false,
+      true},
   };
   for (const auto& c : cases)
   {
@@ -567,6 +579,8 @@ TEST(AtomicFileWriterTest, AWriterNeverReplacesAFileThatCameAtItsNameAfterItBega
     scratch.write("same-2.hdf5", "a file of its own\n");
     const std::string suffix = c.writer == Writer::NUMBERED ? AtomicFileWriter::UNFINISHED : "";
     const auto firstCommits = [&] {
+      if (!c.firstWriter)
+        return;
       Replacement first(path, AtomicFileWriter::UNFINISHED);
       std::ofstream(first.fileName(), std::ios::binary | std::ios::trunc) << "the first writer's\n";
       std::string error;

@@ -206,6 +206,27 @@ TEST_F(ScenarioManagerTest, PointsWithoutAnglesAddedAfterThePlatformWasDrawnKeep
   }
 }
 
+TEST_F(ScenarioManagerTest, APlatformNeverGivenAnglesIsDrawnLevelHeadingNorth)
+{
+  // A track of positions alone, as the host holds one read with Generate Orientation off: drawn level and heading
+  // north at its first point, it keeps that attitude to the earth at the points after, within the turn of the earth
+  // between them.
+  const kelData::ObjectId track = build.addPlatform("positions only");
+  for (const double time : {10.0, 20.0, 30.0})
+    build.addPlatformPosition(track, time, 45.0, 7.0 + (time - 10.0) / 10000.0, 1000.0);
+  scenario->bind(&store);
+  const kelVis::Locator& locator = *scenario->find(track)->getLocator();
+  for (const double time : {10.0, 20.0, 30.0})
+  {
+    SCOPED_TRACE(time);
+    store.update(time);
+    const osg::Vec3d angles = locator.getLocatorOrientation();
+    EXPECT_NEAR(std::remainder(angles.x(), 2.0 * M_PI), 0.0, 1e-4);
+    EXPECT_NEAR(angles.y(), 0.0, 1e-4);
+    EXPECT_NEAR(angles.z(), 0.0, 1e-4);
+  }
+}
+
 TEST_F(ScenarioManagerTest, ABeamTakesANewUpdateThatChangesOneOfItsValuesAlone)
 {
   scenario->bind(&store);

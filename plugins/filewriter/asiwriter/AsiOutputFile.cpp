@@ -55,12 +55,18 @@ int AsiOutputFile::open(const std::string& fileName)
     replacement_ =
       std::make_unique<kelCore::AtomicFileWriter::Replacement>(fileName, kelCore::AtomicFileWriter::UNFINISHED);
   }
+  else
+  {
+    // A live log holds its file before it is cut, so that a file that another log writes keeps what it holds.
+    hold_ = std::make_unique<kelCore::WriterHold>(fileName);
+  }
+  const bool held = !hold_ || hold_->held();
   // The archive and the plain file are written by name: a save's new file, or the named file of a live log.
   const std::string& written = replacement_ ? replacement_->fileName() : fileName;
   writeCause_ = 0;
   errno = 0;
   bool opened = false;
-  if (kelCore::getExtension(fileName, true) == ".zip")
+  if (held && kelCore::getExtension(fileName, true) == ".zip")
   {
     archive_ = std::make_unique<zip::ozipfile>(written);
     member_ = std::make_unique<CauseKeepingBuffer<zip::ozipbuf>>(writeCause_, *archive_, memberName(fileName));
@@ -70,14 +76,19 @@ int AsiOutputFile::open(const std::string& fileName)
   else
   {
     file_ = std::make_unique<CauseKeepingBuffer<std::filebuf>>(writeCause_);
-    opened = file_->open(written, std::ios::out | std::ios::trunc) != nullptr;
+    opened = held && file_->open(written, std::ios::out | std::ios::trunc) != nullptr;
     stream_ = std::make_unique<std::ostream>(file_.get());
   }
   if (!opened)
   {
     stream_->setstate(std::ios::failbit);
-    // A save's new file that could not be made says why; otherwise the named file or archive failed to open.
-    const int cause = replacement_ && replacement_->openError() != 0 ? replacement_->openError() : errno;
+    // A save's new file that could not be made says why, and so does a live log's file that could not be held;
+    // otherwise the named file or archive failed to open.
+    int cause = errno;
+    if (replacement_ && replacement_->openError() != 0)
+      cause = replacement_->openError();
+    else if (!held)
+      cause = hold_->error();
     reportFailure_(saveFailureHeading(cause));
     if (cause != 0)
       reportFailure_(kelCore::AtomicFileWriter::failure(fileName, cause) + "\n");
@@ -141,6 +152,7 @@ void AsiOutputFile::abandon()
   file_.reset();
   archive_.reset();
   replacement_.reset();
+  hold_.reset();
 }
 
 bool AsiOutputFile::isAttached() const
@@ -215,6 +227,7 @@ bool AsiOutputFile::closeFile_()
     closed = keepCauseOf(writeCause_, [this] { return archive_->close(); }) && closed;
     archive_.reset();
   }
+  hold_.reset();
   return closed;
 }
 

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include "core/text/AtomicFileWriter.h"
+#include "core/text/WriterHold.h"
 #include "plugins/common/zip/ozipfile.h"
 #include "plugins/common/zip/ozipstream.h"
 #include "plugins/filewriter/asiwriter/CauseKeepingBuffer.h"
@@ -28,7 +29,8 @@ public:
   /// old file as it was; a save first tells of each such file that an earlier save into the folder left when the
   /// program ended before it was complete (tellUnfinishedSaves). A live log
   /// writes into the named file itself as data arrives, so that a long session keeps what it logged on the
-  /// disk even when it ends abruptly.
+  /// disk even when it ends abruptly; it holds the file while it writes (kelCore::WriterHold), and a file that
+  /// another log holds is not opened, and left as it is.
   enum class Writing
   {
     SAVE,
@@ -82,6 +84,8 @@ private:
   int writeCause_ = 0;
   /// The new file of a save, which outlives the archive and the buffers that write it by its name.
   std::unique_ptr<kelCore::AtomicFileWriter::Replacement> replacement_;
+  /// A live log's hold on its file while it writes it, so that another program's log does not write into it too.
+  std::unique_ptr<kelCore::WriterHold> hold_;
   std::unique_ptr<zip::ozipfile> archive_;
   /// The archive member's buffer, destroyed before the archive it writes into; or the plain file's.
   std::unique_ptr<CauseKeepingBuffer<zip::ozipbuf>> member_;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
+#include "core/text/WriterHold.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/ZADezuriApplication.h"
@@ -151,10 +152,12 @@ void LiveLoggingAdapter::writeStartComment_(double time)
 
 int LiveLoggingAdapter::openFile_(const std::string& name, double time)
 {
-  // A run or a save into the name that another program (or this one) has under way holds its new file beside it: the
-  // name is taken as if its file were there. One left by a program that ended is no one's and does not refuse.
-  if (!forceOverwrite_ && (UTILS::fileIsFile(name) ||
-        kelCore::AtomicFileWriter::Replacement::heldBeside(name, kelCore::AtomicFileWriter::UNFINISHED)))
+  // A run or a save into the name that another program (or this one) has under way holds its new file beside it, or,
+  // a live ASI log, the named file itself: the name is taken as if its file were there, also where Force Overwrite
+  // would replace a file there, as that run's file is not yet whole. One left by a program that ended is no one's and
+  // does not refuse.
+  if ((!forceOverwrite_ && UTILS::fileIsFile(name)) || kelCore::WriterHold::isHeld(name) ||
+      kelCore::AtomicFileWriter::Replacement::heldBeside(name, kelCore::AtomicFileWriter::UNFINISHED))
     return ZADezuri::PI_RECORDING_FILE_ALREADY_EXIST;
   std::string forward = name;
   std::replace(forward.begin(), forward.end(), '\\', '/');

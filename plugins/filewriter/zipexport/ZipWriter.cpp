@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
@@ -120,18 +121,11 @@ void tellUnfinishedStagings(const std::string& folder, const std::string& extens
   }
 }
 
-/// Packs the directory into an archive written beside the target as "<target>.unfinished" (or "-2", "-3" and on)
-/// and put in the target's place once it is complete, so that a failure leaves neither a partial archive nor a lost
-/// earlier one, and an archive left by a program that ended while it packed says what it is. 0 on success; a failure
-/// is reported with its cause (the archive's own writer names each file it could not add).
-int packArchive(const std::string& target, const std::string& directory)
+/// Packs the directory into the archive's new file, which is put in the target's place once it is complete. 0 on
+/// success; a failure is reported with its cause (the archive's own writer names each file it could not add).
+int packArchive(kelCore::AtomicFileWriter::Replacement& archive, const std::string& target,
+  const std::string& directory)
 {
-  kelCore::AtomicFileWriter::Replacement archive(target, kelCore::AtomicFileWriter::UNFINISHED);
-  if (archive.fileName().empty())
-  {
-    report("unable to write the archive", target, archive.openError());
-    return 1;
-  }
   // Every file copied into the directory belongs in the archive, also one whose name begins with a dot.
   UTILS::FUDirectoryRecurse walker(UTILS::HiddenEntries::INCLUDED);
   std::string error;
@@ -185,16 +179,32 @@ int ZipWriter::write(const FileWriterPreferences& options)
     : WorkingDirectory::at(target);
   if (!work.exists())
     return -1;
+  // The archive's new file is written beside the target as "<target>.unfinished" (or "-2", "-3" and on) and put in the
+  // target's place once it is complete, so that a failure leaves neither a partial archive nor a lost earlier one, and
+  // an archive left by a program that ended while it packed says what it is. It is made as the export begins, so that
+  // an archive that another export puts at the name meanwhile is never replaced, and another program's export into the
+  // name sees this one under way.
+  std::optional<kelCore::AtomicFileWriter::Replacement> packed;
+  if (archive)
+  {
+    packed.emplace(target, kelCore::AtomicFileWriter::UNFINISHED);
+    if (packed->fileName().empty())
+    {
+      report("unable to write the archive", target, packed->openError());
+      work.discard();
+      return 1;
+    }
+  }
 
   local.setFileName(work.path() + "/" + stem + "." + fileExtension_());
   std::string viewFile;
   std::string ruleFile;
   std::vector<std::string> mediaFiles;
-  const int result = writeScenario_(local, viewFile, ruleFile, mediaFiles);
-  if (result != 0)
+  const int written = writeScenario_(local, viewFile, ruleFile, mediaFiles);
+  if (written != 0)
   {
     work.discard();
-    return result;
+    return written;
   }
 
   ArchiveCopier copier(work.path(), local.fileName(), *locator_);
@@ -207,9 +217,9 @@ int ZipWriter::write(const FileWriterPreferences& options)
     copier.copyModels();
   if (!archive)
     return 0;
-  const int packed = packArchive(target, work.path());
+  const int result = packArchive(*packed, target, work.path());
   work.discard();
-  return packed;
+  return result;
 }
 
 }

@@ -15,8 +15,10 @@ namespace FileWriterLib
  * refers to are copied next to it (ArchiveCopier). A target name ending in ".zip" or ".hdfz" (any case)
  * gives one archive whose only top-level directory is the target's name without extension, "_" and the UTC
  * time of the export; the working directory is then a new directory beside the target, removed afterwards,
- * and the archive replaces the target only once it is complete. Any other target name is itself the
- * directory. A failed export removes what it created and leaves what was there before.
+ * and the archive, begun beside the target as the export begins, replaces the target only once it is
+ * complete, and never an archive that another export put at the name meanwhile, beside which it is then
+ * kept under a name of its own. Any other target name is itself the directory. A failed export removes
+ * what it created and leaves what was there before.
  */
 class ZipWriter : public FileWriter
 {

@@ -59,6 +59,17 @@ bool anglesDiffer(double a, double b)
   return !kelCore::areAnglesEqual(a, b, TOLERANCE);
 }
 
+bool isAngle(int column)
+{
+  return column >= PlatformDataSource::ORIENTATION_1 && column <= PlatformDataSource::ORIENTATION_3;
+}
+
+/// The angles, or level and heading north where they are unset: the scene draws a platform that never had angles so.
+DOVeri::PIPoint levelIfUnset(const DOVeri::PIPoint& orientation)
+{
+  return DOVeri::isDefined(orientation) ? orientation : DOVeri::PIPoint(0.0, 0.0, 0.0);
+}
+
 /// A whole finite number, a leading "+" allowed.
 bool readNumber(const std::string& text, double& value)
 {
@@ -205,6 +216,9 @@ QVariant PlatformDataSource::data(int row, int column, Role role) const
   if (!inTable_(row) || !inColumns_(column))
     return {};
   const DOVeri::PIPlatformPoint& current = entries_[row].current;
+  // A point without angles shows them unset, as every source shows a value it does not hold.
+  if (isAngle(column) && !DOVeri::isDefined(current.orientation))
+    return {};
   double value = 0.0;
   switch (column)
   {
@@ -381,26 +395,29 @@ int PlatformDataSource::setData(int row, int column, const QVariant& value)
   if (!inTable_(row) || !inColumns_(column))
     return 1;
   Entry& entry = entries_[row];
-  if (entry.orientationCalculated && column >= ORIENTATION_1 && column <= ORIENTATION_3)
+  if (value.userType() == QMetaType::QString && column == TIME)
+    return setTime_(value.toString().toStdString(), true, entry.current.time, dirty_);
+  if (entry.orientationCalculated && isAngle(column))
     entry.drawnOrientation = drawnOrientation_(entry.loaded);
-  DOVeri::PIPlatformPoint& current = entry.current;
+  // The point as the edit leaves it, taken only where the edit is accepted. An angle given at a point without angles
+  // comes with the others as the scene draws the point, level and heading north, and the row shows them so.
+  DOVeri::PIPlatformPoint edited = entry.current;
+  if (isAngle(column))
+    edited.orientation = levelIfUnset(edited.orientation);
   if (value.userType() == QMetaType::QString)
   {
-    const std::string text = value.toString().toStdString();
-    if (column == TIME)
-      return setTime_(text, true, current.time, dirty_);
-    kelCore::Coordinate shown = toShown_(current);
-    if (setText_(shown, current.orientation, column, text) != 0)
+    kelCore::Coordinate shown = toShown_(edited);
+    if (setText_(shown, edited.orientation, column, value.toString().toStdString()) != 0)
       return 1;
+    fromShown_(shown, edited);
+    entry.current = edited;
     dirty_ = true;
-    fromShown_(shown, current);
     markTyped_(entry, column, true);
     return 0;
   }
   if (value.userType() != QMetaType::Double)
     return 1;
   // Raw numbers are stored values (radians, metres, seconds), whatever system is shown.
-  const double number = value.toDouble();
   double* field = nullptr;
   switch (column)
   {
@@ -409,37 +426,38 @@ int PlatformDataSource::setData(int row, int column, const QVariant& value)
   case SPEED:
     return 0;
   case TIME:
-    field = &current.time;
+    field = &edited.time;
     break;
   case POSITION_1:
-    field = &current.position.x;
+    field = &edited.position.x;
     break;
   case POSITION_2:
-    field = &current.position.y;
+    field = &edited.position.y;
     break;
   case POSITION_3:
-    field = &current.position.z;
+    field = &edited.position.z;
     break;
   case ORIENTATION_1:
-    field = &current.orientation.x;
+    field = &edited.orientation.x;
     break;
   case ORIENTATION_2:
-    field = &current.orientation.y;
+    field = &edited.orientation.y;
     break;
   case ORIENTATION_3:
-    field = &current.orientation.z;
+    field = &edited.orientation.z;
     break;
   case VELOCITY_1:
-    field = &current.velocity.x;
+    field = &edited.velocity.x;
     break;
   case VELOCITY_2:
-    field = &current.velocity.y;
+    field = &edited.velocity.y;
     break;
   default:
-    field = &current.velocity.z;
+    field = &edited.velocity.z;
     break;
   }
-  *field = number;
+  *field = value.toDouble();
+  entry.current = edited;
   dirty_ = true;
   markTyped_(entry, column, false);
   return 0;
@@ -448,7 +466,7 @@ int PlatformDataSource::setData(int row, int column, const QVariant& value)
 void PlatformDataSource::markTyped_(Entry& entry, int column, bool text) const
 {
   const bool earthCentred = system_ == kelCore::COORD_SYS_ECEF || system_ == kelCore::COORD_SYS_ECI;
-  if (text && earthCentred && column >= ORIENTATION_1 && column <= ORIENTATION_3)
+  if (text && earthCentred && isAngle(column))
     entry.typedColumns |= 1u << ORIENTATION_1 | 1u << ORIENTATION_2 | 1u << ORIENTATION_3;
   else
     entry.typedColumns |= 1u << column;
@@ -488,8 +506,10 @@ int PlatformDataSource::setText_(
     if (number < 0.0)
       return 1;
     const double speed = units_.speedUnits().convertTo(kelCore::Units::METERS_PER_SECOND, number);
-    const double yaw = orientation.x;
-    const double pitch = orientation.y;
+    // Along the heading drawn at the point.
+    const DOVeri::PIPoint heading = levelIfUnset(orientation);
+    const double yaw = heading.x;
+    const double pitch = heading.y;
     shown.setVelocity(kelCore::Vec3(
       speed * std::sin(yaw) * std::cos(pitch), speed * std::cos(yaw) * std::cos(pitch), speed * std::sin(pitch)));
   }
@@ -509,6 +529,12 @@ int PlatformDataSource::revert(int row, int column)
   Entry& entry = entries_[row];
   DOVeri::PIPlatformPoint& current = entry.current;
   const DOVeri::PIPlatformPoint& loaded = entry.loaded;
+  if (isAngle(column) && !DOVeri::isDefined(loaded.orientation))
+  {
+    // The angles given at a point loaded without any were given together: the point goes back to having none.
+    current.orientation = loaded.orientation;
+    entry.typedColumns &= ~(1u << ORIENTATION_1 | 1u << ORIENTATION_2 | 1u << ORIENTATION_3);
+  }
   switch (column)
   {
   case TIME:
@@ -610,7 +636,9 @@ void PlatformDataSource::fromShown_(const kelCore::Coordinate& shown, DOVeri::PI
   kelCore::Coordinate lla;
   converter_.convert(shown, lla, kelCore::COORD_SYS_LLA);
   stored.position = point(lla.position());
-  stored.orientation = point(lla.orientation());
+  // Angles the point does not hold stay unset: what the shown system makes of them is no value.
+  if (DOVeri::isDefined(stored.orientation))
+    stored.orientation = point(lla.orientation());
   stored.velocity = point(lla.velocity());
 }
 
@@ -620,7 +648,7 @@ DOVeri::PIPoint PlatformDataSource::drawnOrientation_(const DOVeri::PIPlatformPo
   // draws a leg along its own path where the fix's velocity was given but its orientation worked out. The host reads a
   // negative time as the clock's, so a fix before 0 keeps its own.
   if (!DOVeri::getPlatformInterpolate(uniqueId_))
-    return fix.orientation;
+    return levelIfUnset(fix.orientation);
   for (const double toward : {-DBL_MAX, DBL_MAX})
   {
     const double time = std::nextafter(fix.time, toward);
@@ -629,7 +657,7 @@ DOVeri::PIPoint PlatformDataSource::drawnOrientation_(const DOVeri::PIPlatformPo
         DOVeri::isDefined(drawn.orientation))
       return drawn.orientation;
   }
-  return fix.orientation;
+  return levelIfUnset(fix.orientation);
 }
 
 kelCore::Vec3 PlatformDataSource::calculatedVelocity_(int row) const

@@ -34,7 +34,9 @@ namespace QtSep
  * out from the positions, and that the user typed nothing into, is written unset, so that the host works
  * it out again from the rows' new neighbours and marks it worked out; one the file gave, or the user
  * typed, even as it was shown, is written as it stands. Where the user typed some angles of an orientation the host worked out, the
- * others are written as the scene draws them at the fix, so that only what was typed changes. A row
+ * others are written as the scene draws them at the fix, so that only what was typed changes. A point without
+ * angles (the host holds none with Generate Orientation off) shows them unset; an angle typed at it is given with
+ * the others as the scene draws such a point, level and heading north, and a speed typed there goes north. A row
  * inserted with Add leaves its velocity and orientation to the host but for what the user types into it.
  */
 class PlatformDataSource : public QObject, public DataSource
@@ -137,10 +139,12 @@ private:
   bool isLla_() const { return system_ == kelCore::COORD_SYS_LLA; }
   /// The stored point in the shown coordinate system.
   kelCore::Coordinate toShown_(const DOVeri::PIPlatformPoint& point) const;
-  /// Position, orientation and velocity of a coordinate of the shown system into the stored point.
+  /// Position, orientation and velocity of a coordinate of the shown system into the stored point; angles the point
+  /// does not hold stay unset.
   void fromShown_(const kelCore::Coordinate& shown, DOVeri::PIPlatformPoint& point) const;
   /// The orientation the scene draws at the fix where it interpolates the platform: the angles at the end of the
-  /// leg into it, or at the start of the leg out of a first fix. Elsewhere the angles the fix holds.
+  /// leg into it, or at the start of the leg out of a first fix. Elsewhere the angles the fix holds, level where it
+  /// holds none.
   DOVeri::PIPoint drawnOrientation_(const DOVeri::PIPlatformPoint& fix) const;
   /// The velocity from the row before to the row (east, north, up); zero for row 0.
   kelCore::Vec3 calculatedVelocity_(int row) const;

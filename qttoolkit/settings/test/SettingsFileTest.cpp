@@ -632,38 +632,47 @@ int saveRounds(const QString& file, int writer, int rounds)
   return failed;
 }
 
-// Processes that save their settings at once into a file that refuses to be replaced each read, change and write it
-// under its lock: every setting each saved is in the file, and every save that was told done was done.
-TEST_F(SettingsFileTest, ProcessesSavingAFileThatRefusesToBeReplacedAtOnceLoseNoSetting)
+// Processes that save their settings at once into one file each read, change and write it under its lock, a file
+// that is replaced by each save's new file as one that refuses to be replaced and is written in place: every setting
+// each saved is in the file, every save that was told done was done, and no save's file is left beside it, as none
+// ends over a file another wrote meanwhile.
+TEST_F(SettingsFileTest, ProcessesSavingOneFileAtOnceLoseNoSettingWhetherItIsReplacedOrWrittenInPlace)
 {
-  const QString file = writeIni("ORVANE.ini", {{"Kept/Old", 1}});
-  const kelTest::RefusedRenames busy({file.toStdString()}, EBUSY);
-  kelTest::NotifyCapture capture;
-  constexpr int WRITERS = 4;
-  constexpr int ROUNDS = 50;
-  std::vector<std::function<int()>> writers;
-  for (int writer = 0; writer < WRITERS; ++writer)
-    writers.push_back([&file, writer] { return saveRounds(file, writer, ROUNDS); });
-  // Each save waits two seconds at most for the lock: writers still running after a minute are hung.
-  const kelTest::ProcessesOutcome outcome = kelTest::runAtOneSignal(writers, std::chrono::seconds(60));
-  EXPECT_EQ(0, outcome.hung) << "writers that did not end within a minute";
-  const int failed = outcome.failed;
+  for (const bool refusesToBeReplaced : {false, true})
+  {
+    SCOPED_TRACE(refusesToBeReplaced ? "a file that refuses to be replaced" : "a file replaced by each save");
+    const QString file = writeIni("ORVANE.ini", {{"Kept/Old", 1}});
+    std::optional<kelTest::RefusedRenames> busy;
+    if (refusesToBeReplaced)
+      busy.emplace(std::vector<std::string>{file.toStdString()}, EBUSY);
+    kelTest::NotifyCapture capture;
+    constexpr int WRITERS = 4;
+    constexpr int ROUNDS = 50;
+    std::vector<std::function<int()>> writers;
+    for (int writer = 0; writer < WRITERS; ++writer)
+      writers.push_back([&file, writer] { return saveRounds(file, writer, ROUNDS); });
+    // Each save waits two seconds at most for the lock: writers still running after a minute are hung.
+    const kelTest::ProcessesOutcome outcome = kelTest::runAtOneSignal(writers, std::chrono::seconds(60));
+    EXPECT_EQ(0, outcome.hung) << "writers that did not end within a minute";
+    EXPECT_EQ(0, outcome.failed) << "saves that failed";
+    busy.reset();
 
-  EXPECT_EQ(0, failed) << "saves that failed";
-  const QVariantMap stored = readAsTheNextStart(file);
-  EXPECT_EQ(1, stored.value("Kept/Old").toInt());
-  QStringList lost;
-  for (int writer = 0; writer < WRITERS; ++writer)
-    for (int round = 0; round < ROUNDS; ++round)
-    {
-      const QString key = QStringLiteral("Writer %1/Round %2").arg(writer).arg(round);
-      if (stored.value(key) != QVariant(QString::number(round)))
-        lost << key;
-    }
-  EXPECT_TRUE(lost.isEmpty()) << lost.size() << " settings lost, among them " << lost.value(0).toStdString();
-  EXPECT_EQ(QStringList({QStringLiteral("ORVANE.ini")}),
-    QDir(dir.path()).entryList({QStringLiteral("ORVANE*")}, QDir::Files | QDir::Hidden))
-    << "no new file and no lock file is left beside it";
+    const QVariantMap stored = readAsTheNextStart(file);
+    EXPECT_EQ(1, stored.value("Kept/Old").toInt());
+    QStringList lost;
+    for (int writer = 0; writer < WRITERS; ++writer)
+      for (int round = 0; round < ROUNDS; ++round)
+      {
+        const QString key = QStringLiteral("Writer %1/Round %2").arg(writer).arg(round);
+        if (stored.value(key) != QVariant(QString::number(round)))
+          lost << key;
+      }
+    EXPECT_TRUE(lost.isEmpty()) << lost.size() << " settings lost, among them " << lost.value(0).toStdString();
+    EXPECT_EQ(QStringList({QStringLiteral("ORVANE.ini")}),
+      QDir(dir.path()).entryList({QStringLiteral("ORVANE*")}, QDir::Files | QDir::Hidden))
+      << "no new file and no lock file is left beside it";
+    QFile::remove(file);
+  }
 }
 
 // A save that changes nothing leaves the file as it stands, lines the settings class would not write again included.

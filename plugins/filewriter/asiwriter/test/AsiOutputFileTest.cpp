@@ -3,6 +3,8 @@
 // alike; a live log writing its file as it goes, and a save replacing its file whole or not at all.
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -392,16 +394,22 @@ TEST_F(AsiOutputFileTest, ASaveCutShortWhileWritingInPlaceLeavesTheCompleteFileT
   }
 }
 
-// Two programs save (or export, into an archive) one name that has no file yet: the first to close makes the file,
-// and the second's close never replaces it: it fails, keeps its complete file beside under a name of its own and says
-// both names on the console.
+// Two programs save (or export, into an archive) one name that has no file yet, or one whose file each is to replace:
+// the first to close makes the file or replaces the one there, and the second's close never replaces the first's: it
+// fails, keeps its complete file beside under a name of its own and says both names on the console.
 TEST_F(AsiOutputFileTest, ASaveNeverReplacesAFileThatAnotherSaveMadeAtItsNameMeanwhile)
 {
-  for (const char* name : {"same.asi", "same.zip"})
+  const struct
   {
-    SCOPED_TRACE(name);
+    const char* name;
+    bool fileAtTheStart;
+  } cases[] = {{"same.asi", false}, {"same.zip", false}, {"same.asi", true}, {"same.zip", true}};
+  for (const auto& [name, fileAtTheStart] : cases)
+  {
+    SCOPED_TRACE(std::string(name) + (fileAtTheStart ? ", a file at the start" : ", no file at the start"));
     kelTest::ScratchDirectory scratch;
-    const std::string path = scratch.file(name);
+    const std::string path =
+      fileAtTheStart ? scratch.write(name, "the file both are to replace\n") : scratch.file(name);
     const std::filesystem::path named(name);
     const std::string own = scratch.file(named.stem().string() + "-2" + named.extension().string());
     AsiOutputFile first(Writing::SAVE);
@@ -426,6 +434,44 @@ TEST_F(AsiOutputFileTest, ASaveNeverReplacesAFileThatAnotherSaveMadeAtItsNameMea
     EXPECT_EQ(MODE_LINE + "PlatformData 2 \"2.\" 0.25 -0.5 12.\n", platformOf(own));
     EXPECT_EQ((std::vector<std::string>{std::filesystem::path(own).filename().string(), name}),
       namesIn(scratch.path()));
+  }
+}
+
+// A live log holds its file while it writes it: a second log's open of that file, a plain file or an archive, fails
+// and leaves it as it is, saying why on the debug output, and the first log's close makes it whole. Once the first has
+// closed, a log opens the file again.
+TEST_F(AsiOutputFileTest, ALiveLogsFileIsNotOpenedByASecondLogWhileTheFirstWritesIt)
+{
+  for (const char* name : {"same.asi", "same.zip"})
+  {
+    SCOPED_TRACE(name);
+    kelTest::ScratchDirectory scratch;
+    const std::string path = scratch.file(name);
+    const bool archive = std::filesystem::path(name).extension() == ".zip";
+    const auto platformOf = [&](const std::string& file) {
+      return archive ? memberOf(file, "same.asi") : contentOf(file);
+    };
+    AsiOutputFile first(Writing::LIVE_LOG);
+    ASSERT_EQ(0, first.open(path));
+    first.stream() << "PlatformData 1 \"1.\" 0.25 -0.5 12.\n";
+    first.stream().flush();
+    const std::string before = contentOf(path);
+    messages_.clear();
+    {
+      AsiOutputFile second(Writing::LIVE_LOG);
+      EXPECT_EQ(-2, second.open(path));
+      EXPECT_EQ(-2, second.close());
+    }
+    EXPECT_EQ((std::vector<std::string>{"Unable to save file.\n", "Could not write " + path + ": " +
+                std::strerror(EWOULDBLOCK) + "\n"}),
+      messages_);
+    EXPECT_TRUE(before == contentOf(path)) << "the second log wrote nothing into the file";
+    EXPECT_EQ(0, first.close());
+    EXPECT_EQ(MODE_LINE + "PlatformData 1 \"1.\" 0.25 -0.5 12.\n", platformOf(path));
+    AsiOutputFile later(Writing::LIVE_LOG);
+    EXPECT_EQ(0, later.open(path));
+    EXPECT_EQ(0, later.close());
+    EXPECT_EQ(MODE_LINE, platformOf(path));
   }
 }
 

@@ -1321,6 +1321,69 @@ TEST(LiveLoggingRunTest, AnHdf5RunWithoutForceOverwriteNeverReplacesAFileThatCam
   }
 }
 
+// Two programs (two processes of one working folder) log into one name, an ASI or an HDF5 one. While the first one's
+// run writes it, the second's start is refused as a start over an existing file is, also with Force Overwrite, which
+// replaces a file that is there but not another run's file that is not yet whole: the first run then closes its file
+// whole, with nothing of the second's in it, and nothing more is told.
+TEST(LiveLoggingRunTest, AStartIntoANameWhoseRunAnotherProgramWritesIsRefusedAlsoWithForceOverwrite)
+{
+  const struct
+  {
+    const char* name;
+    bool overwrite;
+  } cases[] = {{"same.asi", false}, {"same.asi", true}, {"same.hdf5", false}, {"same.hdf5", true}};
+  for (const auto& [name, overwrite] : cases)
+  {
+    SCOPED_TRACE(std::string(name) + (overwrite ? ", Force Overwrite on" : ", Force Overwrite off"));
+    kelTest::ScratchDirectory scratch;
+    const std::string file = scratch.file(name);
+    LiveHost live;
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
+    live.sendPoint(ship, 110.0);
+    const kelTest::ProcessesOutcome second = kelTest::runAtOneSignal({[&file, overwrite = overwrite] {
+      LiveLoggingAdapter adapter;
+      adapter.setFilename(file);
+      adapter.setForceOverwrite(overwrite);
+      return adapter.startLogging(120.0) == ZADezuri::PI_RECORDING_FILE_ALREADY_EXIST ? 0 : 1;
+    }}, kelTest::HUNG);
+    EXPECT_EQ(0, second.failed) << "the second program's start is refused";
+    live.sendPoint(ship, 130.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_EQ(std::vector<Notice>{}, live.takeNotices());
+    EXPECT_EQ(std::vector<std::string>{file}, filesIn(scratch.path()));
+    const bool hdf5 = std::filesystem::path(file).extension() == ".hdf5";
+    const std::vector<double> times = hdf5 ? hdf5PointTimesIn(file)[ship] : pointTimesIn(file)["ship"];
+    EXPECT_EQ((std::vector<double>{100.0, 110.0, 130.0}), times);
+  }
+}
+
+// An ASI log's hold on its file goes with its program: a start with Force Overwrite into the file that a killed
+// program's log left goes ahead and writes its own run there, as into any file that is there.
+TEST(LiveLoggingRunTest, AnAsiStartWithForceOverwriteIntoTheFileThatAKilledProgramsLogLeftGoesAhead)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("same.asi");
+  const kelTest::KilledChild first = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
+    LiveHost live;
+    live.createPlatform("killed", 100.0);
+    holdUntilKilled(live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK);
+    return 0;
+  });
+  ASSERT_TRUE(first.held);
+  ASSERT_TRUE(first.worked);
+  ASSERT_EQ(std::vector<std::string>{file}, filesIn(scratch.path()));
+  LiveHost live;
+  live.adapter.setForceOverwrite(true);
+  const uint64_t ship = live.createPlatform("ship", 200.0);
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 200.0));
+  live.sendPoint(ship, 210.0);
+  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  EXPECT_EQ(std::vector<Notice>{}, live.takeNotices());
+  EXPECT_EQ((std::vector<double>{200.0, 210.0}), pointTimesIn(file)["ship"]);
+  EXPECT_EQ(0u, pointTimesIn(file).count("killed"));
+}
+
 // A process that logs two ships into an HDF5 file every quarter second from 100 s to 121 s of scenario time and is then
 // killed leaves beside the named file what its last flush wrote, which the HDF5 library reads. The file is flushed by
 // the wall clock, which the process holds and steps after some points: scenario time without 2 s of it flushes
@@ -1381,6 +1444,53 @@ TEST(LiveLoggingRunTest, AKilledHdf5RunLeavesWhatItLoggedUpToItsLastFlushAndTheN
                 "every 2 seconds of logging while its disk has a mebibyte free."}}),
       live.takeNotices());
     EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+}
+
+// A killed HDF5 run's file beside its name is told at the next start into the name, whose run then closes the name
+// whole, and at the start after that again as what it is: the killed run's, up to its last flush, kept as it was; it
+// is never told as the named file's complete run, which the later runs wrote.
+TEST(LiveLoggingRunTest, AKilledHdf5RunIsToldAsItIsAtEachStartAfterLaterRunsWroteItsNameWhole)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("same.hdf5");
+  const kelTest::KilledChild writer = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
+    kelTest::ScopedSystemTime clock;
+    LiveHost live;
+    const uint64_t ship = live.createPlatform("killed", 100.0);
+    const bool started = live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK;
+    live.sendPoint(ship, 101.0);
+    clock.advance(2.0);
+    live.sendPoint(ship, 102.0);
+    holdUntilKilled(started);
+    return 0;
+  });
+  ASSERT_TRUE(writer.held);
+  ASSERT_TRUE(writer.worked);
+  const std::string kept = file + ".unfinished";
+  ASSERT_EQ(std::vector<std::string>{kept}, filesIn(scratch.path()));
+  ASSERT_EQ(FileWriterLib::HDF5Format::Kept::UP_TO_LAST_FLUSH, FileWriterLib::HDF5Format::keptIn(kept));
+  const std::string keptBefore = kelTest::readFile(kept);
+  const std::vector<Notice> told = {{ZADezuri::NOTIFY_WARN, "Live Logging: a run into " + file +
+    " ended before its close; " + kept + " holds what it logged up to its last flush, which the HDF5 tools read, "
+    "without the platform and scenario headers that the close writes. The file is flushed every 2 seconds of logging "
+    "while its disk has a mebibyte free."}};
+
+  LiveHost live;
+  const uint64_t ship = live.createPlatform("ship", 200.0);
+  // The next run, and the one after it with Force Overwrite, as the name has its file then.
+  for (const double start : {200.0, 300.0})
+  {
+    SCOPED_TRACE(start);
+    live.adapter.setForceOverwrite(start > 200.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, start));
+    EXPECT_EQ(told, live.takeNotices());
+    live.sendPoint(ship, start + 10.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_EQ(std::vector<Notice>{}, live.takeNotices());
+    EXPECT_EQ((std::vector<double>{start, start + 10.0}), hdf5PointTimesIn(file)[ship]);
+    EXPECT_EQ((std::vector<std::string>{file, kept}), filesIn(scratch.path()));
+    EXPECT_TRUE(keptBefore == kelTest::readFile(kept)) << "the killed run's file is kept as it was";
   }
 }
 

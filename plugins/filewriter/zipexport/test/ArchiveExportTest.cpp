@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriEntities.h"
@@ -93,11 +94,15 @@ public:
 
   /// The text of the bookmark index the application saves.
   std::string bookmarkIndex;
+  /// What runs, once, as the application saves the first of those files: another program's work meanwhile.
+  std::function<void()> whileSaving;
 
 private:
-  static int save(const std::string& name, const std::string& contents)
+  int save(const std::string& name, const std::string& contents)
   {
     std::ofstream(name) << contents;
+    if (const std::function<void()> meanwhile = std::exchange(whileSaving, {}))
+      meanwhile();
     return 0;
   }
 };
@@ -600,10 +605,11 @@ TEST_F(ArchiveExportTest, AnArchiveLeftUnfinishedBesideTheTargetIsToldAtTheNextE
 }
 
 // An archive export killed while it wrote its scenario (here by the signal of a bound on the size of files) leaves its
-// dated staging directory beside the target, with the scenario's file cut short in it under ".unfinished". The next
-// archive export into the folder tells it, as it tells what a save left beside the target, and what is left in every
-// other directory of a staging directory's name ("<name>_<date>-<time>", with "-<n>" or not), and keeps them; it
-// looks into no directory of another name.
+// dated staging directory beside the target, with the scenario's file cut short in it under ".unfinished", and the
+// archive's new file, begun with the export and still empty, beside the target. The next archive export into the
+// folder tells both, as it tells what a save left beside the target, and what is left in every other directory of a
+// staging directory's name ("<name>_<date>-<time>", with "-<n>" or not), and keeps them; it looks into no directory of
+// another name. The export after that tells them again as they still are.
 TEST_F(ArchiveExportTest, AnExportKilledWhileItWroteItsScenarioLeavesItsStagingDirectoryWhichTheNextExportTells)
 {
   const kelTest::ScopedSystemTime clock(EXPORT_TIME);
@@ -638,12 +644,62 @@ TEST_F(ArchiveExportTest, AnExportKilledWhileItWroteItsScenarioLeavesItsStagingD
     return "A save of " + kept.substr(0, kept.size() - std::string(".unfinished").size()) +
       " ended before it was complete; what it wrote, cut short, is kept in " + kept + ".";
   };
+  const std::string archiveLeft = archive + ".unfinished";
   std::vector<std::string> told = warnings();
   std::sort(told.begin(), told.end());
-  EXPECT_EQ((std::vector<std::string>{toldCutShort(numbered), toldCutShort(left)}), told);
+  EXPECT_EQ((std::vector<std::string>{toldCutShort(numbered), toldCutShort(archiveLeft), toldCutShort(left)}), told);
   EXPECT_EQ(below(TOP + "-1/", SCENARIO_FILES), members(archive));
   EXPECT_EQ(leftBefore, kelTest::readFile(left));
   EXPECT_EQ("cut short too", kelTest::readFile(numbered));
+
+  // The export after that tells them again, as they are still there cut short, and writes the archive whole again.
+  const size_t toldBefore = warnings().size();
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(0, exportTo(archive));
+  testing::internal::GetCapturedStdout();
+  told = warnings();
+  told.erase(told.begin(), told.begin() + static_cast<std::ptrdiff_t>(toldBefore));
+  std::sort(told.begin(), told.end());
+  EXPECT_EQ((std::vector<std::string>{toldCutShort(numbered), toldCutShort(archiveLeft), toldCutShort(left)}), told);
+  EXPECT_EQ(below(TOP + "-1/", SCENARIO_FILES), members(archive));
+  EXPECT_EQ(leftBefore, kelTest::readFile(left));
+  EXPECT_EQ("", kelTest::readFile(archiveLeft));
+  EXPECT_TRUE(errors().empty()) << errors().front();
+}
+
+// Two programs export an archive into one name, which has no file yet or an earlier archive that each is to replace:
+// the second begins while the first writes its scenario and ends first, its archive in the name's place. The first
+// one's close never replaces it: the first export fails, keeps its complete archive beside under a name of its own and
+// says both names; neither export tells anything of the other's files while it writes them.
+TEST_F(ArchiveExportTest, AnArchiveExportNeverReplacesAnArchiveThatAnotherExportMadeAtItsNameMeanwhile)
+{
+  const kelTest::ScopedSystemTime clock(EXPORT_TIME);
+  platform("Resolute", "frigate");
+  for (const bool earlierArchive : {false, true})
+  {
+    SCOPED_TRACE(earlierArchive ? "an earlier archive at the start" : "no file at the start");
+    fs::remove_all(scratch_.file("out"));
+    fs::create_directory(scratch_.file("out"));
+    const std::string archive = earlierArchive ? put("out/trip.zip", "earlier archive") : scratch_.file("out/trip.zip");
+    const std::string own = scratch_.file("out/trip-2.zip");
+    const size_t errorsBefore = errors().size();
+    int second = -1;
+    files_->whileSaving = [&] { second = exportTo(archive); };
+    testing::internal::CaptureStdout();
+    const int first = exportTo(archive);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(0, second);
+    EXPECT_EQ(1, first);
+    EXPECT_EQ(below(TOP + "-1/", SCENARIO_FILES), members(archive)) << "the second export's archive";
+    EXPECT_EQ(below(TOP + "/", SCENARIO_FILES), members(own)) << "the first export's archive";
+    EXPECT_EQ((std::vector<std::string>{"trip-2.zip", "trip.zip"}), filesBelow(scratch_.file("out")));
+    const std::vector<std::string> reported = errors();
+    EXPECT_EQ((std::vector<std::string>{"Archive export: unable to write the archive " + archive + ": another file of "
+                "that name came into being while it was written, and is left as it is. The complete new file is kept "
+                "as " + own}),
+      std::vector<std::string>(reported.begin() + static_cast<std::ptrdiff_t>(errorsBefore), reported.end()));
+    EXPECT_TRUE(warnings().empty()) << warnings().front();
+  }
 }
 
 /// A bookmark event of each kind with the text it is given.

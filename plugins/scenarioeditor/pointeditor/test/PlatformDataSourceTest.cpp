@@ -25,6 +25,7 @@
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/DOVeriValueChecks.h"
+#include "plugins/scenarioeditor/pointeditor/EntityDataModel.h"
 #include "plugins/scenarioeditor/pointeditor/PlatformDataSource.h"
 #include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
 #include "plugins/scenarioeditor/shell/test/TrackLegs.h"
@@ -884,4 +885,183 @@ TEST_F(PlatformDataSourceTest, APointAddedWithAddTakesWhatTheHostWorksOutButWhat
     editor.host.store.setInterpolator(nullptr);
     editor.host.api.setSettings(&freshHome);
   }
+}
+
+namespace
+{
+
+/// Whether the host draws the platform with angles at the time.
+bool drawsAngles(uint64_t id, double time)
+{
+  DOVeri::PIPlatformPoint drawn;
+  EXPECT_EQ(0, DOVeri::getDataPoint(id, time, &drawn, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                 DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA))) << time;
+  return DOVeri::isDefined(drawn.orientation);
+}
+
+/// The angle cells of the row as the table shows them.
+std::vector<QString> shownAngles(const QtSep::EntityDataModel& model, int row)
+{
+  std::vector<QString> shown;
+  for (int column = Column::ORIENTATION_1; column <= Column::ORIENTATION_3; ++column)
+    shown.push_back(model.data(model.index(row, column), Qt::DisplayRole).toString());
+  return shown;
+}
+
+const std::vector<QString> UNSET_ANGLES(3, QString(QtSep::EMPTY_CELL));
+
+}
+
+// With Generate Orientation off the points of a track of positions only, or of positions and velocities, hold no
+// angles: the host draws none along the track, and the scene draws the platform level, heading north, as it draws one
+// that never had angles. The table shows the angles unset. An angle typed at such a point is given with the others
+// as the scene draws them, 0: the row shows them so before the commit, and the host holds and draws them so after it,
+// at that point alone. A platform standing at its points, whose heading the host waits to work out from a first move
+// also with Generate Orientation on, is the same.
+TEST_F(PlatformDataSourceTest, AnAngleTypedAtAPointWithoutAnglesIsGivenWithTheOthersLevel)
+{
+  const std::vector<Fix> drive = ShellTest::drive(45.0, 7.0, {{15.0, 90.0, 5}});
+  const std::vector<Fix> standing = ShellTest::drive(45.0, 7.0, {{0.0, 0.0, 5}});
+  const DOVeri::PIPoint east(15.0, 0.0, 0.0);
+  const struct
+  {
+    const char* name;
+    bool generateOrientation;
+    std::vector<Fix> fixes;
+    DOVeri::PIPoint velocity;
+    kelCore::CoordinateSystem system;
+    int column;
+    /// The angles at the edited point after the edit, yaw, pitch and roll in degrees.
+    DOVeri::PIPoint atThePoint;
+  } cases[] = {
+    {"a yaw typed on a track of positions only", false, drive, DOVeri::PI_INVALID_POINT, kelCore::COORD_SYS_LLA,
+     Column::ORIENTATION_1, {70.0, 0.0, 0.0}},
+    {"a yaw typed on a track of positions and velocities", false, drive, east, kelCore::COORD_SYS_LLA,
+     Column::ORIENTATION_1, {70.0, 0.0, 0.0}},
+    {"a pitch typed on a track of positions only", false, drive, DOVeri::PI_INVALID_POINT, kelCore::COORD_SYS_LLA,
+     Column::ORIENTATION_2, {0.0, 70.0, 0.0}},
+    {"a yaw typed in NED on a track of positions and velocities", false, drive, east, kelCore::COORD_SYS_NED,
+     Column::ORIENTATION_1, {70.0, 0.0, 0.0}},
+    {"a yaw typed on a standing track, Generate Orientation on", true, standing, DOVeri::PI_INVALID_POINT,
+     kelCore::COORD_SYS_LLA, Column::ORIENTATION_1, {70.0, 0.0, 0.0}},
+  };
+  const int row = 3;
+  for (const auto& c : cases)
+  {
+    kelTest::DataSettings settings{c.generateOrientation};
+    editor.host.api.setSettings(&settings);
+    kelData::LinearInterpolator interpolator;
+    editor.host.store.setInterpolator(&interpolator);
+    units.setCoordinateSystem(c.system);
+    const uint64_t id = ShellTest::trackOf(c.name, c.fixes, c.velocity);
+    const double fixTime = c.fixes[row].time;
+    for (const double time : {fixTime - 5.0, fixTime, fixTime + 5.0})
+      EXPECT_FALSE(drawsAngles(id, time)) << c.name << " at " << time;
+
+    source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
+    source->setUniqueId(id, true);
+    QtSep::EntityDataModel model;
+    model.setDataSource(source.get());
+    for (int r = 0; r < source->rowCount(); ++r)
+    {
+      EXPECT_EQ(UNSET_ANGLES, shownAngles(model, r)) << c.name << ", row " << r;
+      EXPECT_FALSE(source->data(r, Column::ORIENTATION_1, DataSource::RAW).isValid()) << c.name << ", row " << r;
+    }
+    EXPECT_NE(QString(QtSep::EMPTY_CELL), model.data(model.index(row, Column::VELOCITY_1), Qt::DisplayRole)) << c.name;
+
+    EXPECT_TRUE(model.setData(model.index(row, c.column), QString("70"))) << c.name;
+    const double expected[3] = {c.atThePoint.x, c.atThePoint.y, c.atThePoint.z};
+    const auto expectAnglesAtTheRow = [&](const char* when) {
+      for (int angle = 0; angle < 3; ++angle)
+      {
+        const QVariant shown = source->data(row, Column::ORIENTATION_1 + angle, DataSource::RAW);
+        ASSERT_TRUE(shown.isValid()) << c.name << ", " << when << ", angle " << angle;
+        EXPECT_NEAR(0.0, std::remainder(expected[angle] - shown.toDouble() / DEG, 360.0), 1e-4)
+          << c.name << ", " << when << ", angle " << angle;
+      }
+    };
+    expectAnglesAtTheRow("before the commit");
+    source->commitChanges(true);
+    ASSERT_EQ(static_cast<int>(c.fixes.size()), source->rowCount()) << c.name;
+    expectAnglesAtTheRow("after the commit");
+    const DOVeri::PIPoint drawn = drawnAngles(id, fixTime);
+    EXPECT_NEAR(0.0, std::remainder(c.atThePoint.x - drawn.x, 360.0), 1e-4) << c.name;
+    EXPECT_NEAR(c.atThePoint.y, drawn.y, 1e-4) << c.name;
+    EXPECT_NEAR(c.atThePoint.z, drawn.z, 1e-4) << c.name;
+    EXPECT_FALSE(holds(ShellTest::workedOutTimes(id, true), fixTime)) << c.name;
+    EXPECT_EQ(UNSET_ANGLES, shownAngles(model, row - 1)) << c.name;
+    // The point after has none either, but where it stands and the host works its angles out: it keeps those typed.
+    EXPECT_EQ(c.generateOrientation ? shownAngles(model, row) : UNSET_ANGLES, shownAngles(model, row + 1)) << c.name;
+
+    model.setDataSource(nullptr);
+    DOVeri::removeEntity(id);
+    editor.host.store.setInterpolator(nullptr);
+    editor.host.api.setSettings(&freshHome);
+  }
+  units.setCoordinateSystem(kelCore::COORD_SYS_LLA);
+}
+
+// With Generate Orientation off, an edit at a point without angles that gives no angle leaves it without: a position
+// typed in any system, a speed, which goes along the heading the scene draws, north, a refused angle and an angle
+// reverted, which takes the angles given with it back too.
+TEST_F(PlatformDataSourceTest, AnEditAtAPointWithoutAnglesThatGivesNoAngleLeavesItWithout)
+{
+  kelTest::DataSettings settings{false};
+  editor.host.api.setSettings(&settings);
+  const std::vector<Fix> fixes = ShellTest::drive(45.0, 7.0, {{15.0, 90.0, 5}});
+  const DOVeri::PIPoint east(15.0, 0.0, 0.0);
+  using Edit = void (*)(QtSep::PlatformDataSource& source);
+  const struct
+  {
+    const char* name;
+    kelCore::CoordinateSystem system;
+    Edit edit;
+    /// The velocity, east, north and up in m/s, at the edited point after the commit.
+    DOVeri::PIPoint velocity;
+  } cases[] = {
+    {"an earth-centred X typed", kelCore::COORD_SYS_ECEF, [](QtSep::PlatformDataSource& source) {
+       const double x = source.data(3, Column::POSITION_1, DataSource::RAW).toDouble();
+       EXPECT_EQ(0, source.setData(3, Column::POSITION_1, QVariant(QString::number(x + 10.0, 'f', 3))));
+     }, east},
+    {"a north typed", kelCore::COORD_SYS_NED, [](QtSep::PlatformDataSource& source) {
+       const double north = source.data(3, Column::POSITION_1, DataSource::RAW).toDouble();
+       EXPECT_EQ(0, source.setData(3, Column::POSITION_1, QVariant(QString::number(north + 10.0, 'f', 3))));
+     }, east},
+    {"a speed of 20 knots typed", kelCore::COORD_SYS_LLA, [](QtSep::PlatformDataSource& source) {
+       EXPECT_EQ(0, source.setData(3, Column::SPEED, QVariant(QString("20"))));
+     }, {0.0, 20.0 * 1852.0 / 3600.0, 0.0}},
+    {"a yaw refused", kelCore::COORD_SYS_LLA, [](QtSep::PlatformDataSource& source) {
+       EXPECT_EQ(1, source.setData(3, Column::ORIENTATION_1, QVariant(QString("east"))));
+     }, east},
+    {"a yaw typed and the pitch given with it reverted", kelCore::COORD_SYS_LLA, [](QtSep::PlatformDataSource& source) {
+       EXPECT_EQ(0, source.setData(3, Column::ORIENTATION_1, QVariant(QString("70"))));
+       EXPECT_TRUE(source.isDirty(3, Column::ORIENTATION_2));
+       EXPECT_EQ(0, source.revert(3, Column::ORIENTATION_2));
+       for (int column = Column::ORIENTATION_1; column <= Column::ORIENTATION_3; ++column)
+         EXPECT_FALSE(source.isDirty(3, column)) << column;
+       EXPECT_FALSE(source.isDirty());
+     }, east},
+  };
+  for (const auto& c : cases)
+  {
+    units.setCoordinateSystem(c.system);
+    const uint64_t id = ShellTest::trackOf(c.name, fixes, east);
+    source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
+    source->setUniqueId(id, true);
+    c.edit(*source);
+    EXPECT_FALSE(source->data(3, Column::ORIENTATION_1, DataSource::RAW).isValid()) << c.name << ", before the commit";
+    source->commitChanges(true);
+    std::vector<DOVeri::PIPlatformPoint> held;
+    ASSERT_EQ(0, DOVeri::getDataPoints(id, -DBL_MAX, DBL_MAX, &held,
+                   DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA))) << c.name;
+    ASSERT_EQ(fixes.size(), held.size()) << c.name;
+    for (const DOVeri::PIPlatformPoint& point : held)
+      EXPECT_FALSE(DOVeri::isDefined(point.orientation)) << c.name << ", point of " << point.time << " s";
+    EXPECT_NEAR(c.velocity.x, held[3].velocity.x, 1e-4) << c.name;
+    EXPECT_NEAR(c.velocity.y, held[3].velocity.y, 1e-4) << c.name;
+    EXPECT_NEAR(c.velocity.z, held[3].velocity.z, 1e-4) << c.name;
+    DOVeri::removeEntity(id);
+  }
+  units.setCoordinateSystem(kelCore::COORD_SYS_LLA);
+  editor.host.api.setSettings(&freshHome);
 }

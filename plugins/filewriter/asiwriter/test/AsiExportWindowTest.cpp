@@ -1382,7 +1382,7 @@ TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheSceneDrewOnEvery
 // leaves the course out after a tack, and a heading typed at one fix of a track with speeds. The scene draws the leg
 // after the given fix along its path, with the heading it works out for the fix after it; exported and read back in
 // the host a user has (Generate Orientation on), whole or over windows begun at the given heading or after it, the file
-// draws it so at every half second, rather than blending the given heading into it (up to 80 degrees off after the
+// draws it so at every half second, rather than blending the given heading into it (up to 86 degrees off after the
 // tack, 10 after the typed heading).
 TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTheHeadingTheSceneHolds)
 {
@@ -1393,7 +1393,7 @@ TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTh
   {
     kelTest::Track track;
     double start;
-  } rows[] = {{kelTest::plotterTack(0.0), 0.0}, {kelTest::plotterTack(0.0), 60.0}, {kelTest::plotterTack(0.0), 62.5},
+  } rows[] = {{kelTest::tack(0.0), 0.0}, {kelTest::tack(0.0), 60.0}, {kelTest::tack(0.0), 62.5},
     {kelTest::typedHeading(0.0), 0.0}, {kelTest::typedHeading(0.0), 20.0}, {kelTest::typedHeading(0.0), 25.0}};
   for (const auto& [track, start] : rows)
   {

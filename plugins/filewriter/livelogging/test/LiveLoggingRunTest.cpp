@@ -2132,12 +2132,12 @@ TEST(LiveLoggingRunTest, AtStopRecordingEachPlatformEndsOnceAtTheClocksTime)
 // In the host a user has, a feed sends a chart plotter's tack, its fixes giving speeds and, up to the tack, courses,
 // and a track with speeds and a heading typed at one fix. The scene draws the leg after the given heading along its
 // path, with the heading it works out for the fix after it; the live log reads back drawing at every half second the
-// heading and pitch the scene drew, rather than blending the given heading into it (76 degrees off after the tack).
+// heading and pitch the scene drew, rather than blending the given heading into it (86 degrees off after the tack).
 TEST(LiveLoggingRunTest, ALogOfALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTheHeadingTheSceneHolds)
 {
   kelTest::ScratchDirectory scratch;
   kelTest::DataSettings freshHome(true);
-  for (const kelTest::Track& track : {kelTest::plotterTack(1000.0), kelTest::typedHeading(1000.0)})
+  for (const kelTest::Track& track : {kelTest::tack(1000.0), kelTest::typedHeading(1000.0)})
   {
     const std::string file = scratch.file(track.name + ".asi");
     kelTest::DrawnHeadings drawn;

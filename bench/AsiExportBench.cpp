@@ -10,11 +10,15 @@
 // not the platform's history. BM_Export_BurstWindow exports half a second of a platform of a point a second over
 // 20 000 s with a burst of 200 000 points in 2 s, the half second at the end of the burst: the export holds a bounded
 // piece of the burst it reads ahead, not the burst's part before the window.
+// BM_VelocityFeed_Export exports 100 platforms x 10 000 points of positions and velocities without attitude, whose
+// headings the host works out ("Generate Orientation" on, as in a fresh home), and BM_VelocityFeed_Positions the same
+// positions alone with the same setting.
 // Counters: points_per_s; peak_MiB, the growth of the process's peak resident memory over the windowed export. After
 // the runs the program prints the writer's time over the plain stdio time (2 or less means at least half the plain
-// rate).
+// rate), and the velocity feed's export time over that of its positions alone (1.5 or less is the aim).
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <malloc.h>
@@ -27,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
+#include "core/geodesy/EarthConstants.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
@@ -87,7 +92,8 @@ const std::string& outputPath()
 }
 
 /// Latitude (degrees) of a platform's point; longitude and altitude depend on the platform only.
-double latitudeOf(int step) { return 43.0 + 0.0001 * step; }
+constexpr double LATITUDE_PER_STEP = 0.0001;
+double latitudeOf(int step) { return 43.0 + LATITUDE_PER_STEP * step; }
 double longitudeOf(int platform) { return 5.0 + 0.01 * platform; }
 double altitudeOf(int platform) { return 1000.0 + platform; }
 
@@ -114,11 +120,32 @@ void resetPeakMemory()
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+/// What a scenario's points give beside their positions, and whether the host works out their headings.
+enum class Feed
+{
+  POSITIONS,          ///< positions alone, the host's settings left unbound
+  POSITIONS_HEADED,   ///< positions alone, "Generate Orientation" on
+  VELOCITIES_HEADED,  ///< positions and velocities without attitude, "Generate Orientation" on
+};
+
+/// The velocity (east, north, up; m/s) of a platform at the step and altitude whose points a second apart step its
+/// latitude north: the latitude's rate along the meridian's radius of curvature there.
+DOVeri::PIPoint northwardVelocity(int step, double altitude)
+{
+  const double sine = std::sin(latitudeOf(step) * kelCore::DEG2RAD);
+  const double meridian =
+    kelCore::WGS_A * kelCore::WGS_ONE_MINUS_E2 / std::pow(1.0 - kelCore::WGS_E2 * sine * sine, 1.5);
+  return DOVeri::PIPoint(0.0, LATITUDE_PER_STEP * kelCore::DEG2RAD * (meridian + altitude), 0.0);
+}
+
 /// The host with a generated scenario of platforms with points at the times, made on first use.
 class Scenario
 {
 public:
-  Scenario(int platforms, std::vector<double> times) : platformCount_(platforms), times_(std::move(times)) {}
+  Scenario(int platforms, std::vector<double> times, Feed feed = Feed::POSITIONS)
+    : platformCount_(platforms), times_(std::move(times)), feed_(feed), settings_(true)
+  {
+  }
 
   kelTest::PluginDataHost& host()
   {
@@ -141,6 +168,8 @@ private:
   {
     host_ = std::make_unique<kelTest::PluginDataHost>();
     host_->scenario.mode = 0;
+    if (feed_ != Feed::POSITIONS)
+      host_->api.setSettings(&settings_);
     DOVeri::initializeScenario("export-bench.asi");
     DOVeri::setReferenceYear(2024);
     const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
@@ -152,7 +181,10 @@ private:
         points.emplace_back(times_[step],
           DOVeri::PIPoint(latitudeOf(static_cast<int>(step)) * kelCore::DEG2RAD, longitudeOf(p) * kelCore::DEG2RAD,
             altitudeOf(p)),
-          DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla);
+          DOVeri::PI_INVALID_POINT,
+          feed_ == Feed::VELOCITIES_HEADED ? northwardVelocity(static_cast<int>(step), altitudeOf(p))
+                                           : DOVeri::PI_INVALID_POINT,
+          DOVeri::PI_INVALID_POINT, lla);
       const DOVeri::PIPlatformHeader header("P" + std::to_string(p), 0, "jet.png");
       const uint64_t id = DOVeri::createPlatform(&header, &points.front());
       points.erase(points.begin());
@@ -163,6 +195,8 @@ private:
 
   const int platformCount_;
   const std::vector<double> times_;
+  const Feed feed_;
+  kelTest::DataSettings settings_;
   std::unique_ptr<kelTest::PluginDataHost> host_;
   std::vector<uint64_t> platforms_;
 };
@@ -171,6 +205,8 @@ Scenario scenario(PLATFORMS, everySecond(POINTS));
 Scenario longTracks(LONG_TRACKS, everySecond(LONG_TRACK_POINTS));
 Scenario day(DAY_PLATFORMS, everySecond(DAY_POINTS));
 Scenario burst(1, quietWithBurst());
+Scenario velocityFeed(PLATFORMS, everySecond(POINTS), Feed::VELOCITIES_HEADED);
+Scenario headedPositions(PLATFORMS, everySecond(POINTS), Feed::POSITIONS_HEADED);
 
 /// Exports every point of the scenario's platforms, with the rate of the points written.
 void exportWhole(benchmark::State& state, Scenario& source, int points)
@@ -295,6 +331,18 @@ void BM_Export_BurstWindow(benchmark::State& state)
     BURST_POINTS * BURST_WINDOW_LENGTH / BURST_LENGTH);
 }
 
+void BM_VelocityFeed_Positions(benchmark::State& state)
+{
+  burst.release();
+  exportWhole(state, headedPositions, POINTS);
+}
+
+void BM_VelocityFeed_Export(benchmark::State& state)
+{
+  headedPositions.release();
+  exportWhole(state, velocityFeed, POINTS);
+}
+
 // The writer runs first: the read-back reads its file and then replaces the scenario's host.
 BENCHMARK(BM_Export_Writer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Export_Stdio)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
@@ -304,6 +352,8 @@ BENCHMARK(BM_LongTracks_Writer)->Unit(benchmark::kMillisecond)->Iterations(1)->R
 BENCHMARK(BM_LongTracks_Stdio)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Export_Window)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Export_BurstWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_VelocityFeed_Positions)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_VelocityFeed_Export)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }
 
@@ -313,6 +363,10 @@ int main(int argc, char** argv)
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatios("_Writer", "_Stdio", "stdio");
+  const std::string repeated = "/iterations:1/repeats:3";
+  const double positions = reporter.time("BM_VelocityFeed_Positions" + repeated);
+  if (positions > 0.0)
+    std::printf("velocity feed/positions = %.3f\n", reporter.time("BM_VelocityFeed_Export" + repeated) / positions);
   std::remove(outputPath().c_str());
   benchmark::Shutdown();
   return 0;

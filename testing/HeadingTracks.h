@@ -191,7 +191,31 @@ inline Track turningBoat(double t0)
   return boat;
 }
 
-/// Every track above from `t0`.
+/// A chart plotter's GPX track of a tack with speeds: north-east at 3 m/s for 60 s with the course given at every fix,
+/// then north-west for 60 s, the course left out after the tack, a fix every 10 s from `t0`.
+inline Track tack(double t0)
+{
+  using namespace headingTracks;
+  std::vector<Fix> fixes = drive(t0, 10.0, {{6, 3.0, 45.0}, {6, 3.0, 315.0}}, true);
+  for (size_t k = 0; k <= 6; ++k)
+    fixes[k].yaw = 45.0;
+  return {"tack", pointsOf(fixes, 43.6, 5.9)};
+}
+
+/// A car's GPX track with speeds and no courses, a fix every 10 s from `t0`, whose receiver gives 2 % more speed than
+/// its fixes show: east at 10 m/s for 60 s, then north for 60 s; its user typed a heading of 100 degrees at its third
+/// fix.
+inline Track typedHeading(double t0)
+{
+  using namespace headingTracks;
+  std::vector<Fix> fixes = drive(t0, 10.0, {{6, 10.0, 90.0}, {6, 10.0, 0.0}}, true);
+  for (Fix& fix : fixes)
+    fix.speed *= 1.02;
+  fixes[2].yaw = 100.0;
+  return {"typed", pointsOf(fixes, 43.7, 5.9)};
+}
+
+/// Every track above from `t0` but the tack and the typed heading.
 inline std::vector<Track> everyHeadingTrack(double t0)
 {
   return {carTurningNorth(t0, false), carTurningNorth(t0, true), truckThatStands(t0), restStart(t0, false),

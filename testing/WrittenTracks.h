@@ -23,17 +23,6 @@
 namespace kelTest
 {
 
-/// A plotter's tack with speeds: north-east at 3 m/s for 60 s with the course given at every fix, then north-west for
-/// 60 s, the course left out after the tack, a fix every 10 s from `t0`.
-inline Track tack(double t0)
-{
-  namespace tracks = headingTracks;
-  std::vector<tracks::Fix> fixes = tracks::drive(t0, 10.0, {{6, 3.0, 45.0}, {6, 3.0, 315.0}}, true);
-  for (size_t k = 0; k <= 6; ++k)
-    fixes[k].yaw = 45.0;
-  return {"tack", tracks::pointsOf(fixes, 43.6, 5.9)};
-}
-
 /// The tracks the tools read as the export wrote them, from `t0`: the car with speeds that turns at a fix, the start at
 /// rest with speeds and the tack.
 inline std::vector<Track> writtenTracks(double t0)

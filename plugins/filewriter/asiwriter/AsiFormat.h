@@ -200,14 +200,24 @@ private:
   /// the earth; none where it cannot be.
   std::optional<kelCore::Coordinate> withAngles_(const kelCore::Coordinate& coordinate,
     const DOVeri::PICoordReferenceFrame& frame, const kelCore::Vec3& angles);
+  /// What drawLeg_ gives for the line that ends a leg: the coordinate with its own angles, where it took those the
+  /// scene ends the leg with, and the coordinate earth-fixed, where it keeps a velocity and the store's angles and the
+  /// leg needed it.
+  struct LegEnd
+  {
+    std::optional<kelCore::Coordinate> own;
+    std::optional<kelCore::Coordinate> stored;
+  };
   /// Before the platform's line at `time` of the coordinate in the frame, which ends the leg from the platform's last
   /// line, where one of the two has angles: the read-back blends the leg's angles between its lines, while the scene
-  /// may draw the leg from or into angles the host worked out along its path. The coordinate's angles, where the host
+  /// may draw the leg from or into angles the host worked out along its path, where it worked out those of either end
+  /// and does not draw the leg on the cubic through both ends' velocities. The coordinate's angles, where the host
   /// worked them out, become those the scene ends the leg with, and the coordinate with its own is returned; and where
-  /// the scene starts the leg from the last line's worked-out angles with others than the read-back would, a line at the
-  /// last line's time with those is written.
-  std::optional<kelCore::Coordinate> drawLeg_(uint64_t platformId, double time, kelCore::Coordinate& coordinate,
-    const DOVeri::PICoordReferenceFrame& frame);
+  /// the scene starts the leg with other angles than the read-back would, a given heading before a worked-out one
+  /// among them, a line at the last line's time with those is written. `drawsStored` tells that the coordinate has a
+  /// velocity and the angles the store holds at it, which the scene draws there.
+  LegEnd drawLeg_(uint64_t platformId, double time, kelCore::Coordinate& coordinate,
+    const DOVeri::PICoordReferenceFrame& frame, bool drawsStored);
   /// Writes, after each platform's last line that took the angles the scene ends its leg with, a line with the point's
   /// own, which the scene draws at that time.
   void writeOwnLines_();
@@ -296,8 +306,9 @@ private:
     kelCore::Vec3 orientation;
   };
   std::map<uint64_t, HeldLine> heldLines_;
-  /// A platform's last line in the file: its time, the coordinate and frame it was written from, and, where it took
-  /// the angles the scene ends its leg with, the coordinate with the point's own.
+  /// A platform's last line in the file: its time, the coordinate and frame it was written from, where it took the
+  /// angles the scene ends its leg with, the coordinate with the point's own, and where it carries a velocity and the
+  /// angles the store holds at its point, the coordinate earth-fixed.
   struct LastLine
   {
     double time = 0.0;
@@ -306,6 +317,7 @@ private:
     std::optional<kelCore::Coordinate> own;
     /// Whether the line is the position alone of a live log's point that waits for the heading of the first move.
     bool waits = false;
+    std::optional<kelCore::Coordinate> stored;
   };
   std::map<uint64_t, LastLine> lastLines_;
   /// For a save, the times from `from` to the window's end at which the host worked out the orientation of the

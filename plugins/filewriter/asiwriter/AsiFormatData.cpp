@@ -138,6 +138,14 @@ kelCore::Coordinate positionAlone(const kelCore::Coordinate& coordinate)
   return kelCore::Coordinate(coordinate.coordinateSystem(), coordinate.position(), coordinate.elapsedEciTime());
 }
 
+/// Whether the scene draws the leg over the span between two earth-fixed coordinates with given velocities on the cubic
+/// through them, blending their angles: where the velocities agree with the leg as those of a smooth motion do.
+bool onTheCubic(const kelCore::Coordinate& from, const kelCore::Coordinate& to, double span)
+{
+  return span > 0.0 && from.hasVelocity() && to.hasVelocity() &&
+    kelCore::SmoothMotion::velocitiesAgree(from.position(), from.velocity(), to.position(), to.velocity(), span);
+}
+
 /// Whether a point from the index on, stored at the time, stands at the earth-fixed position without angles.
 bool laterWithoutAnglesAt(const std::vector<DOVeri::PIPlatformPoint>& points, size_t from, double time,
                           const kelCore::Vec3& position)
@@ -491,7 +499,10 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
       }
     }
   }
-  const std::optional<kelCore::Coordinate> own = drawLeg_(platformId, point.time, coordinate, frame);
+  // A point with a velocity is written with the angles the store holds at it, which the scene draws there, unless it
+  // holds none.
+  const bool drawsStored = coordinate.hasOrientation() && coordinate.hasVelocity() && !holds;
+  const LegEnd end = drawLeg_(platformId, point.time, coordinate, frame, drawsStored);
   // Where the point drawn at the time before holds an orientation the store has no angles for, the scene holds it
   // over the leg into this time and turns only here, while the read-back would blend the angles of the two lines.
   // A line at this time in the held orientation comes first: the leg runs to the first point of a time, and the
@@ -511,8 +522,9 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
     heldLines_.erase(held);
   writePlatformLine_(platformId, point.time, frame, coordinate);
   LastLine& last = lastLines_[platformId];
-  last.own = own;
+  last.own = end.own;
   last.waits = waits;
+  last.stored = end.stored;
 }
 
 void AsiFormat::setConverterFrame_(const DOVeri::PICoordReferenceFrame& frame)
@@ -586,40 +598,51 @@ std::optional<kelCore::Coordinate> AsiFormat::withAngles_(const kelCore::Coordin
   return with;
 }
 
-std::optional<kelCore::Coordinate> AsiFormat::drawLeg_(uint64_t platformId, double time,
-  kelCore::Coordinate& coordinate, const DOVeri::PICoordReferenceFrame& frame)
+AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, double time, kelCore::Coordinate& coordinate,
+  const DOVeri::PICoordReferenceFrame& frame, bool drawsStored)
 {
+  LegEnd end;
   const auto last = lastLines_.find(platformId);
   if (last == lastLines_.end() || !(time > last->second.time) ||
       (!last->second.coordinate.hasOrientation() && !coordinate.hasOrientation()))
-    return std::nullopt;
+    return end;
   const LastLine line = last->second;
+  // The scene blends the leg between the angles of its ends, as the read-back blends it between those of its lines,
+  // where the host worked out neither end's, and on the cubic through the ends' given velocities, where both lines
+  // carry the stored points' angles. Else it may draw the leg from or into angles along its path.
+  const bool endWorkedOut = coordinate.hasOrientation() && orientationWorkedOut_(platformId, time);
+  if (!endWorkedOut && !orientationWorkedOut_(platformId, line.time))
+    return end;
+  if (drawsStored)
+    end.stored = earthFixed_(coordinate, frame);
+  if (line.stored && end.stored && onTheCubic(*line.stored, *end.stored, time - line.time))
+    return end;
   const double hair = (time - line.time) * LEG_HAIR;
   // The line here ends the leg: where the host worked out its angles and the scene ends the leg with others, it takes
   // those.
-  std::optional<kelCore::Coordinate> own;
   kelCore::Vec3 place;
-  if (coordinate.hasOrientation() && orientationWorkedOut_(platformId, time))
+  if (endWorkedOut)
   {
     const std::optional<kelCore::Vec3> ends = anglesDrawnAt_(platformId, time - hair);
-    const std::optional<kelCore::Coordinate> earthFixed = ends ? earthFixed_(coordinate, frame) : std::nullopt;
+    const std::optional<kelCore::Coordinate> earthFixed =
+      !ends ? std::nullopt : end.stored ? end.stored : earthFixed_(coordinate, frame);
     if (earthFixed && kelCore::CoordinateConverter::convertEcefToGeodeticPos(earthFixed->position(), place) == 0 &&
         turns(place, earthFixed->orientation(), *ends))
     {
       if (const std::optional<kelCore::Coordinate> with = withAngles_(coordinate, frame, *ends))
       {
-        own = coordinate;
+        end.own = coordinate;
+        end.stored.reset();
         coordinate = *with;
       }
     }
   }
-  // The last line starts it: where the host worked out its angles and the scene starts the leg with others than the
-  // read-back would, those of the line or, where it has none, those the read-back works out there again, the scene's,
-  // a line at its time with those the scene starts the leg with follows it.
-  const std::optional<kelCore::Vec3> starts =
-    orientationWorkedOut_(platformId, line.time) ? anglesDrawnAt_(platformId, line.time + hair) : std::nullopt;
+  // The last line starts it: where the scene starts the leg with other angles than the read-back would, those of the
+  // line or, where it has none, those the read-back works out there again, the scene's, a line at its time with those
+  // the scene starts the leg with follows it.
+  const std::optional<kelCore::Vec3> starts = anglesDrawnAt_(platformId, line.time + hair);
   const std::optional<kelCore::Coordinate> lineEarthFixed =
-    starts ? earthFixed_(line.coordinate, line.frame) : std::nullopt;
+    !starts ? std::nullopt : line.stored ? line.stored : earthFixed_(line.coordinate, line.frame);
   if (lineEarthFixed && kelCore::CoordinateConverter::convertEcefToGeodeticPos(lineEarthFixed->position(), place) == 0)
   {
     const std::optional<kelCore::Vec3> from = line.coordinate.hasOrientation()
@@ -632,7 +655,7 @@ std::optional<kelCore::Coordinate> AsiFormat::drawLeg_(uint64_t platformId, doub
     }
   }
   setConverterFrame_(frame);
-  return own;
+  return end;
 }
 
 void AsiFormat::writeOwnLines_()
@@ -674,7 +697,7 @@ bool AsiFormat::orientationWorkedOutAt_(uint64_t platformId, double time)
 void AsiFormat::writePlatformLine_(uint64_t platformId, double time, const DOVeri::PICoordReferenceFrame& frame,
   const kelCore::Coordinate& given)
 {
-  lastLines_[platformId] = LastLine{time, given, frame, std::nullopt};
+  lastLines_[platformId] = LastLine{time, given, frame, std::nullopt, false, std::nullopt};
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
   const kelCore::CoordinateSystem written = coreCoordinateSystem(system);
   kelCore::Coordinate coordinate = given;

@@ -1378,6 +1378,44 @@ TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheSceneDrewOnEvery
   }
 }
 
+// GPX tracks with speeds where a fix with a given course or heading is followed by one without: a chart plotter that
+// leaves the course out after a tack, and a heading typed at one fix of a track with speeds. The scene draws the leg
+// after the given fix along its path, with the heading it works out for the fix after it; exported and read back in
+// the host a user has (Generate Orientation on), whole or over windows begun at the given heading or after it, the file
+// draws it so at every half second, rather than blending the given heading into it (up to 86 degrees off after the
+// tack, 10 after the typed heading).
+TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTheHeadingTheSceneHolds)
+{
+  kelTest::ScratchDirectory scratch;
+  kelTest::DataSettings settings(true);
+  // Whole, and over windows begun at the fix with the last given heading and on the leg after it.
+  const struct
+  {
+    kelTest::Track track;
+    double start;
+  } rows[] = {{kelTest::tack(0.0), 0.0}, {kelTest::tack(0.0), 60.0}, {kelTest::tack(0.0), 62.5},
+    {kelTest::typedHeading(0.0), 0.0}, {kelTest::typedHeading(0.0), 20.0}, {kelTest::typedHeading(0.0), 25.0}};
+  for (const auto& [track, start] : rows)
+  {
+    const std::string what = track.name + " from " + std::to_string(start);
+    const std::string target = scratch.file("tack.asi");
+    kelTest::DrawnHeadings drawn;
+    {
+      MainProgramStore host;
+      host.api.setSettings(&settings);
+      DOVeri::initializeScenario("tack.asi");
+      kelTest::addTrack(track);
+      drawn = kelTest::drawnHeadingsAt(kelTest::timesEvery(0.5, start, 120.0));
+      exportWindow(target, start, 120.0);
+    }
+    ASSERT_EQ(1u, drawn.size()) << what;
+    MainProgramStore host;
+    host.api.setSettings(&settings);
+    ASSERT_TRUE(kelTest::readAsiScenario(target)) << what;
+    kelTest::expectDrawnAsBefore(drawn, what, kelTest::readFile(target));
+  }
+}
+
 namespace
 {
 

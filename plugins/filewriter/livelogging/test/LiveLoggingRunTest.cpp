@@ -2183,3 +2183,37 @@ TEST(LiveLoggingRunTest, AtStopRecordingEachPlatformEndsOnceAtTheClocksTime)
     EXPECT_NEAR(last.position.y, logged.back().position.y, 1e-9);
   }
 }
+
+// In the host a user has, a feed sends a chart plotter's tack, its fixes giving speeds and, up to the tack, courses,
+// and a track with speeds and a heading typed at one fix. The scene draws the leg after the given heading along its
+// path, with the heading it works out for the fix after it; the live log reads back drawing at every half second the
+// heading and pitch the scene drew, rather than blending the given heading into it (86 degrees off after the tack).
+TEST(LiveLoggingRunTest, ALogOfALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTheHeadingTheSceneHolds)
+{
+  kelTest::ScratchDirectory scratch;
+  kelTest::DataSettings freshHome(true);
+  for (const kelTest::Track& track : {kelTest::tack(1000.0), kelTest::typedHeading(1000.0)})
+  {
+    const std::string file = scratch.file(track.name + ".asi");
+    kelTest::DrawnHeadings drawn;
+    {
+      LiveHost live;
+      live.api.setSettings(&freshHome);
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, track.points.front().time));
+      const DOVeri::PIPlatformHeader header(track.name, 0, "ship.ive");
+      const uint64_t platform = DOVeri::createPlatform(&header, &track.points.front());
+      for (size_t k = 1; k < track.points.size(); ++k)
+      {
+        live.scenario.setTime(track.points[k].time);
+        EXPECT_EQ(0, DOVeri::addDataPoint(platform, &track.points[k])) << track.name << " at " << track.points[k].time;
+      }
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+      drawn = kelTest::drawnHeadingsAt(
+        kelTest::timesEvery(0.5, track.points.front().time, track.points.back().time));
+    }
+    kelTest::PluginDataHost back;
+    back.api.setSettings(&freshHome);
+    ASSERT_TRUE(kelTest::readAsiScenario(file)) << track.name;
+    kelTest::expectDrawnAsBefore(drawn, track.name, kelTest::readFile(file));
+  }
+}

@@ -331,10 +331,12 @@ TEST_F(DropOutTest, ASpanThatBeginsInAStopIsDrawnInTheFillAndBackFilledTracksAsT
   }
 }
 
-// The export writes two lines at the time of a fix where the scene turns. The fill track, the platform merge and the
-// back-fills copy every point of each time of the span, so that a span of such a track, whole or begun at a time of
-// two points, is drawn as the source draws it.
-TEST_F(DropOutTest, TheFillTrackAndTheMergeOfATrackThatTheExportWroteAreDrawnAsTheSource)
+// The export and the live log write two lines at the time of a fix where the scene turns, and the live log two where a
+// platform first moves from rest, the first without the heading the host works out there. The fill track, the
+// platform merge and the back-fills copy every point of each time of the span, so that a span of such a track, whole
+// or begun at a time of two points, is drawn as the source draws it. (Begun where the start at rest first moves, the
+// copy's first point lost its heading, and was drawn north.)
+TEST_F(DropOutTest, TheFillTrackAndTheMergeOfATrackThatTheProgramWroteAreDrawnAsTheSource)
 {
   const ShellTest::FreshHome home(editor);
   kelTest::ScratchDirectory scratch;

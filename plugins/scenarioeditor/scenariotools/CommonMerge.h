@@ -57,9 +57,11 @@ public:
   /**
    * The platform's points in [start, end] to write into another track: what the host worked out from the platform's
    * positions it works out again among the other track's. But no leg of the other track arrives at the first of them
-   * as one of the platform's did: where the platform stands or rests on from there (kelCore::Standing), the heading
-   * the platform's scene draws there stays with the point. (Where it drives off, the host gives the point the heading
-   * of the leg after it, or of the other track's leg arriving there.)
+   * as one of the platform's did: where the platform stands or rests on from there (kelCore::Standing), or where
+   * another of its points follows at that time (as a live log writes the fix where a platform first moves from rest),
+   * the heading the platform's scene draws there stays with the point. (Where it drives off, the host gives the point
+   * the heading of the leg after it, or of the other track's leg arriving there; a point after it at its time would
+   * leave it north and level.)
    */
   static std::vector<DOVeri::PIPlatformPoint> PointsToCopy(DOVeri::UniqueID_t platform, double start, double end);
   /**

@@ -118,7 +118,8 @@ std::vector<DOVeri::PIPlatformPoint> CommonMerge::PointsToCopy(DOVeri::UniqueID_
   const DOVeri::PIPoint kept = points.front().orientation;
   const WorkedOutMarks marks(platform);
   marks.leaveToHost(points);
-  if (standsOnAt(platform, points.front().time, marks))
+  const bool followedAtItsTime = points.size() > 1 && points[1].time == points.front().time;
+  if (followedAtItsTime || standsOnAt(platform, points.front().time, marks))
     points.front().orientation = kept;
   return points;
 }

@@ -1,8 +1,10 @@
 // Drop-out detection, the fill track and the back-fill over the host's real scenario data.
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriClock.h"
@@ -331,10 +333,12 @@ TEST_F(DropOutTest, ASpanThatBeginsInAStopIsDrawnInTheFillAndBackFilledTracksAsT
   }
 }
 
-// The export writes two lines at the time of a fix where the scene turns. The fill track, the platform merge and the
-// back-fills copy every point of each time of the span, so that a span of such a track, whole or begun at a time of
-// two points, is drawn as the source draws it.
-TEST_F(DropOutTest, TheFillTrackAndTheMergeOfATrackThatTheExportWroteAreDrawnAsTheSource)
+// The export and the live log write two lines at the time of a fix where the scene turns, and the live log two where a
+// platform first moves from rest, the first without the heading the host works out there. The fill track, the
+// platform merge and the back-fills copy every point of each time of the span, so that a span of such a track, whole
+// or begun at a time of two points, or that time alone, is drawn as the source draws it. (Begun where the start at rest
+// first moves, the copy's first point lost its heading, and was drawn north.)
+TEST_F(DropOutTest, TheFillTrackAndTheMergeOfATrackThatTheProgramWroteAreDrawnAsTheSource)
 {
   const ShellTest::FreshHome home(editor);
   kelTest::ScratchDirectory scratch;
@@ -348,17 +352,26 @@ TEST_F(DropOutTest, TheFillTrackAndTheMergeOfATrackThatTheExportWroteAreDrawnAsT
     for (size_t k = 1; k < times.size(); ++k)
       if (times[k] == times[k - 1] && times[k] != starts.back())
         starts.push_back(times[k]);
+    // Each span runs to the track's end, and a time of two points also makes a span alone.
+    std::vector<std::pair<double, double>> spans;
     for (const double start : starts)
     {
-      const std::string what = row.track.name + " from " + std::to_string(start) + " s";
+      spans.emplace_back(start, end);
+      if (std::count(times.begin(), times.end(), start) > 1)
+        spans.emplace_back(start, start);
+    }
+    for (const auto& [start, last] : spans)
+    {
+      const std::string what =
+        row.track.name + " from " + std::to_string(start) + " s to " + std::to_string(last) + " s";
       const std::map<double, kelTest::DrawnHeading> drawn =
-        kelTest::drawnHeadingsOf(source, kelTest::timesEvery(0.5, start, end));
+        kelTest::drawnHeadingsOf(source, kelTest::timesEvery(0.5, start, last));
       DOVeri::UniqueID_t fill = 0;
-      ASSERT_TRUE(CommonMerge::FillTrack(&fill, source, start, end, 0u, false)) << what;
+      ASSERT_TRUE(CommonMerge::FillTrack(&fill, source, start, last, 0u, false)) << what;
       DOVeri::setPlatformInterpolate(fill, true);
       kelTest::expectDrawnAsBefore(drawn, fill, what + ", the fill track");
       const uint64_t merged = CommonMerge::CreateEmptyPlatform(source, "merged");
-      ASSERT_TRUE(QtSep::PlatformMerge().mergePlatform(merged, source, start, end)) << what;
+      ASSERT_TRUE(QtSep::PlatformMerge().mergePlatform(merged, source, start, last)) << what;
       DOVeri::setPlatformInterpolate(merged, true);
       kelTest::expectDrawnAsBefore(drawn, merged, what + ", the merge");
       // Another sensor's track 3 m north of the source's that lacks its points from the span's start on: at the
@@ -376,8 +389,8 @@ TEST_F(DropOutTest, TheFillTrackAndTheMergeOfATrackThatTheExportWroteAreDrawnAsT
         DOVeri::setPlatformInterpolate(destination, true);
         std::vector<DropOut> results;
         ASSERT_TRUE(calculated
-            ? CommonMerge::CalculateBackFillPartial(destination, source, start, end, 100.0, &results, false, 0u)
-            : CommonMerge::BackFillPartial(destination, source, start, end, false, 0u))
+            ? CommonMerge::CalculateBackFillPartial(destination, source, start, last, 100.0, &results, false, 0u)
+            : CommonMerge::BackFillPartial(destination, source, start, last, false, 0u))
           << what;
         kelTest::expectDrawnAsBefore(backFilled, destination,
           what + (calculated ? ", a calculated back-fill" : ", a back-fill"));

@@ -202,9 +202,9 @@ TEST_F(DecimateTest, DegenerateTracksGiveACopyWithPoints)
   }
 }
 
-// The export writes two lines at the time of a fix where the scene turns. Every algorithm thins the track the host
-// draws, one point a time, and a time it keeps keeps all its points: the copy holds at each of its times the source's
-// points there, the heading the second line gives included.
+// The export and the live log write two lines at the time of a fix where the scene turns. Every algorithm thins the
+// track the host draws, one point a time, and a time it keeps keeps all its points: the copy holds at each of its times
+// the source's points there, the heading the second line gives included.
 TEST_F(DecimateTest, EachTimeTheCopyKeepsHoldsEveryPointTheSourceHoldsThere)
 {
   const ShellTest::FreshHome home(editor);

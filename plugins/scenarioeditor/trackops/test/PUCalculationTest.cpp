@@ -144,10 +144,10 @@ TEST_F(PUCalculationTest, DeltaVelocitiesAreTheDifferencesToThePreviousPoint)
   EXPECT_NEAR(3.0, track[3].velocity.z, 1e-6);
 }
 
-// The export writes a second line at the time of a fix where the scene turns; both methods derive over distinct
-// times, and every point of a time takes what was derived there, so that a car driven through the fix keeps its
-// speed, and no track is refused for its points at one time.
-TEST_F(PUCalculationTest, BothMethodsDeriveOverTheTimesOfTheTracksThatTheExportWrote)
+// The export and the live log write a second line at the time of a fix where the scene turns; both methods derive over
+// distinct times, and every point of a time takes what was derived there, so that a car driven through the fix keeps
+// its speed, and no track is refused for its points at one time.
+TEST_F(PUCalculationTest, BothMethodsDeriveOverTheTimesOfTheTracksThatTheProgramWrote)
 {
   kelTest::ScratchDirectory scratch;
   for (const bool lagrangian : {false, true})
@@ -157,7 +157,7 @@ TEST_F(PUCalculationTest, BothMethodsDeriveOverTheTimesOfTheTracksThatTheExportW
       const uint64_t id = kelTest::platformOf(row, scratch.file("written.asi"));
       ASSERT_NE(0u, id) << what;
       const std::vector<DOVeri::PIPlatformPoint> before = TrackOpsTest::track(id);
-      if (row.track.name == "car with speeds" || !row.written)
+      if (row.track.name.rfind("car with speeds", 0) == 0 || row.writer == kelTest::Writer::NONE)
       {
         ASSERT_LT(0u, kelTest::pointsAtATimeBefore(before)) << what << ": no two points at one time";
       }

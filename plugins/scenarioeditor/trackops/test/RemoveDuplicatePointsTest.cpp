@@ -322,9 +322,9 @@ TEST_F(RemoveDuplicatePointsTest, WhatTheHostWorkedOutStaysWorkedOut)
   ShellTest::expectWorkedOutAlongLegs(id, kept, "the truck");
 }
 
-// The export writes two lines at the time of a fix where the scene turns, and at a start at rest; the points thinned
-// are those of a run the scene draws the same, so the track is drawn as before at every time.
-TEST_F(RemoveDuplicatePointsTest, TheTracksThatTheExportWroteAreDrawnAsBefore)
+// The export and the live log write two lines at the time of a fix where the scene turns, and at a start at rest; the
+// points thinned are those of a run the scene draws the same, so the track is drawn as before at every time.
+TEST_F(RemoveDuplicatePointsTest, TheTracksThatTheProgramWroteAreDrawnAsBefore)
 {
   const ShellTest::FreshHome home(editor);
   kelTest::ScratchDirectory scratch;

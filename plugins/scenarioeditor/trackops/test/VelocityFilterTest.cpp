@@ -149,9 +149,9 @@ TEST(VelocityFilterTest, ABoundBeyondTheSpinBoxRangeStandsAtItsNearerEnd)
   }
 }
 
-// The export writes two lines at the time of a fix where the scene turns: a filter by calculated speed whose bounds
-// hold every leg's speed keeps every point of the tracks the tools read.
-TEST(VelocityFilterTest, CalculatedSpeedsWithinTheBoundsKeepEveryPointOfTheTracksThatTheExportWrote)
+// The export and the live log write two lines at the time of a fix where the scene turns: a filter by calculated speed
+// whose bounds hold every leg's speed keeps every point of the tracks the tools read.
+TEST(VelocityFilterTest, CalculatedSpeedsWithinTheBoundsKeepEveryPointOfTheTracksThatTheProgramWrote)
 {
   ShellTest::EditorHost editor;
   const ShellTest::FreshHome home(editor);

@@ -116,11 +116,17 @@ struct TrackDraw
   }
 };
 
+/// A number drawn evenly from `low` to `high`.
+inline double drawnBetween(std::mt19937& random, double low, double high)
+{
+  return std::uniform_real_distribution<>(low, high)(random);
+}
+
 /// Draws a track of the kinds from the seed: two to six pieces, some 10 to 60 fixes.
 inline TrackDraw drawTrack(uint32_t seed, const TrackKinds& kinds)
 {
   std::mt19937 random(seed);
-  const auto uniform = [&random](double low, double high) { return std::uniform_real_distribution<>(low, high)(random); };
+  const auto uniform = [&random](double low, double high) { return drawnBetween(random, low, high); };
   const auto whole = [&random](int low, int high) { return std::uniform_int_distribution<>(low, high)(random); };
   const auto chance = [&random](double p) { return std::bernoulli_distribution(p)(random); };
   TrackDraw draw;
@@ -192,7 +198,7 @@ inline std::vector<headingTracks::Fix> fixesOf(const TrackDraw& draw)
 {
   using namespace headingTracks;
   std::mt19937 random(draw.seed ^ 0x9e3779b9u);
-  const auto uniform = [&random](double low, double high) { return std::uniform_real_distribution<>(low, high)(random); };
+  const auto uniform = [&random](double low, double high) { return drawnBetween(random, low, high); };
   const auto given = [&random](Given giving) {
     return giving == Given::EVERY || (giving == Given::SOME && std::bernoulli_distribution(0.4)(random));
   };
@@ -222,7 +228,8 @@ inline std::vector<headingTracks::Fix> fixesOf(const TrackDraw& draw)
     case TrackPiece::LEG:
     case TrackPiece::TURN:
     case TrackPiece::U_TURN:
-      course = piece.kind == TrackPiece::U_TURN ? course + 180.0 : piece.kind == TrackPiece::LEG ? piece.course : course;
+      if (piece.kind != TrackPiece::TURN)
+        course = piece.kind == TrackPiece::U_TURN ? course + 180.0 : piece.course;
       speed = piece.speed;
       for (int k = 0; k < piece.steps; ++k)
       {

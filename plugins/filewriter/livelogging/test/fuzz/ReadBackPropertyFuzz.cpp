@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 #include <unistd.h>
 #include <fuzzer/FuzzedDataProvider.h>
 #include "testing/PluginDataFuzzHost.h"
@@ -16,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   static const std::string folder = "/tmp/read-back-property-fuzz-" + std::to_string(getpid());
   FuzzedDataProvider input(data, size);
   const uint32_t seed = input.ConsumeIntegral<uint32_t>();
-  const kelTest::Road road = kelTest::EVERY_ROAD[input.ConsumeIntegralInRange<size_t>(0, std::size(kelTest::EVERY_ROAD) - 1)];
+  const size_t roads = std::size(kelTest::EVERY_ROAD);
+  const kelTest::Road road = kelTest::EVERY_ROAD[input.ConsumeIntegralInRange<size_t>(0, roads - 1)];
   const std::vector<std::string> failures = kelTest::readBackPropertyFailures<kelTest::PluginDataFuzzHost>(seed, road,
     kelTest::kindsReadBackToday(road), folder);
   for (const std::string& failure : failures)

@@ -32,7 +32,7 @@ constexpr double RADIANS_PER_DEGREE = M_PI / 180.0;
 constexpr double EARTH_RADIUS = 6378137.0;
 
 /// A fix: its second and its place, metres east and north of the track's origin; a speed where it gives one (none:
-/// negative) and a yaw in degrees where it gives one (none: NaN).
+/// negative), a yaw in degrees where it gives one (none: NaN), and its height in metres.
 struct Fix
 {
   double time;
@@ -40,6 +40,7 @@ struct Fix
   double north;
   double speed = -1.0;
   double yaw = std::nan("");
+  double up = 0.0;
 };
 
 /// The fixes of legs, each a count of steps of `step` seconds at a speed (m/s) on a course (degrees), from the
@@ -81,14 +82,14 @@ inline double northRadiusOver(double latitude)
 }
 
 /// The points of the fixes about the origin (degrees): a point's speed runs along the course of the fixes, that of the
-/// leg arriving at it (the first's, of the leg after it), level, and is nil where they do not move, as the GPX reader
-/// gives a speed without a course.
+/// leg arriving at it (the first's, of the leg after it), climbing as they climb, and is nil where they do not move,
+/// as the GPX reader gives a speed without a course.
 inline std::vector<DOVeri::PIPlatformPoint> pointsOf(const std::vector<Fix>& fixes, double latitude, double longitude)
 {
   const double lat = latitude * RADIANS_PER_DEGREE;
   const double lon = longitude * RADIANS_PER_DEGREE;
   const auto place = [&](const Fix& fix) {
-    return DOVeri::PIPoint(lat + fix.north / EARTH_RADIUS, lon + fix.east / (EARTH_RADIUS * std::cos(lat)), 0.0);
+    return DOVeri::PIPoint(lat + fix.north / EARTH_RADIUS, lon + fix.east / (EARTH_RADIUS * std::cos(lat)), fix.up);
   };
   std::vector<DOVeri::PIPlatformPoint> points;
   for (size_t k = 0; k < fixes.size(); ++k)
@@ -103,8 +104,10 @@ inline std::vector<DOVeri::PIPlatformPoint> pointsOf(const std::vector<Fix>& fix
       const Fix& to = fixes[k == 0 ? 1 : k];
       const double east = (to.east - from.east) * eastRadiusOver(lat);
       const double north = (to.north - from.north) * northRadiusOver(lat);
-      const double length = std::hypot(east, north);
-      velocity = length > 0.0 ? DOVeri::PIPoint(fix.speed * east / length, fix.speed * north / length, 0.0)
+      const double up = to.up - from.up;
+      const double length = std::hypot(east, north, up);
+      velocity = length > 0.0 ? DOVeri::PIPoint(fix.speed * east / length, fix.speed * north / length,
+                                  fix.speed * up / length)
                               : DOVeri::PIPoint(0.0, 0.0, 0.0);
     }
     const DOVeri::PIPoint angles =

@@ -1,7 +1,8 @@
 #pragma once
 // The host's real data API with its clock running live and a live-logging service bound to it, so that
-// every change the plug-in calls make to the store is echoed to the service as the host does. Header-only;
-// the program links pluginServer, pluginServerDataApi and pluginServerDispatchTesting.
+// every change the plug-in calls make to the store is echoed to the service as the host does: over the data
+// host of the tests or of the fuzz targets. Header-only; the program links pluginServer, pluginServerDataApi and,
+// over the tests' host, pluginServerDispatchTesting.
 
 #include <memory>
 #include "pluginapi/LiveLoggingInterface.h"
@@ -14,18 +15,20 @@
 namespace kelTest
 {
 
-class LiveLoggingHost : public PluginDataHost
+/// The live host over a data host that offers the data API as `api` and the scenario as `scenario`.
+template <typename DataHost>
+class LiveLoggingHostOver : public DataHost
 {
 public:
-  LiveLoggingHost()
+  LiveLoggingHostOver()
   {
-    api.setLiveLoggingManager(&manager_);
-    scenario.clock()->setMode(kelCore::Clock::MODE_FREEWHEEL);
+    this->api.setLiveLoggingManager(&manager_);
+    this->scenario.clock()->setMode(kelCore::Clock::MODE_FREEWHEEL);
   }
-  ~LiveLoggingHost()
+  ~LiveLoggingHostOver()
   {
     unbind();
-    api.setLiveLoggingManager(nullptr);
+    this->api.setLiveLoggingManager(nullptr);
   }
 
   /// Offers the service under the live-logging service name; it must outlive the binding.
@@ -47,5 +50,7 @@ private:
   PIServer::LiveLoggingManager manager_{registry_};
   std::unique_ptr<ZADezuri::BasicService> service_;
 };
+
+using LiveLoggingHost = LiveLoggingHostOver<PluginDataHost>;
 
 }

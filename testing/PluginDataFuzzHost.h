@@ -62,6 +62,11 @@ private:
   PIServer::PluginApiContext context_{nullptr};
   PIServer::Demarshall dispatcher_{&context_};
   PluginClientData plugin_{"plugin.so"};
+
+public:
+  /// The data API and the scenario that the calls reach, as the tests' host offers them.
+  PIServer::DoVeriImpl& api = data_.api;
+  PIServerTest::FakeScenario& scenario = data_.scenario;
 };
 
 }

@@ -27,6 +27,7 @@
 #include "pluginapi/TableColumnIterator.h"
 #include "plugins/filewriter/asiwriter/AsiFormat.h"
 #include "plugins/filewriter/asiwriter/AsiWriter.h"
+#include "testing/AsiExport.h"
 #include "testing/AsiScenarioRead.h"
 #include "testing/DrawnHeadings.h"
 #include "testing/FullFileSystem.h"
@@ -89,26 +90,11 @@ std::string description(uint64_t rendering)
   return header.description;
 }
 
-/// Exports every platform of the store over the window into the target, culled at the angle (degrees) when one is
-/// given, in the system.
+/// Exports every platform of the store over the window into the target (see kelTest::exportAsiWindow).
 void exportWindow(const std::string& target, double start, double end, double cullDegrees = 0.0,
   DOVeri::PICoordSystem_t system = DOVeri::PI_COORDSYS_LLA)
 {
-  std::vector<uint64_t> platforms;
-  DOVeri::getPlatformList(&platforms);
-  FileWriterLib::FileWriterPreferences options;
-  options.setFileName(target);
-  options.setSelectedPlatforms(platforms);
-  options.setStartTime(start);
-  options.setEndTime(end);
-  options.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
-  options.setCull(cullDegrees > 0.0);
-  if (cullDegrees > 0.0)
-    options.setCullAngle(cullDegrees);
-  options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
-  options.setCoordinateSystem(system);
-  FileWriterLib::AsiWriter writer;
-  ASSERT_EQ(0, writer.write(options));
+  ASSERT_EQ(0, kelTest::exportAsiWindow(target, start, end, cullDegrees, system));
 }
 
 /// A fresh store that the main program's plug-ins reach, so that projectors and custom renderings are written.

@@ -43,6 +43,7 @@
 #include "plugins/filewriter/livelogging/LiveLoggingNames.h"
 #include "testing/AsiScenarioRead.h"
 #include "testing/DrawnHeadings.h"
+#include "testing/FilesIn.h"
 #include "testing/FullFileSystem.h"
 #include "testing/HeadingTracks.h"
 #include "testing/KilledChild.h"
@@ -119,16 +120,7 @@ public:
   LiveLoggingAdapter adapter;
 };
 
-/// The files of the directory and its subdirectories, sorted.
-std::vector<std::string> filesIn(const std::string& directory)
-{
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(directory))
-    if (entry.is_regular_file())
-      files.push_back(entry.path().string());
-  std::sort(files.begin(), files.end());
-  return files;
-}
+using kelTest::filesIn;
 
 /// The point times of every platform that the file reader reads from the file, by platform name.
 std::map<std::string, std::vector<double>> pointTimesIn(const std::string& file)

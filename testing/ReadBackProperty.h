@@ -302,9 +302,6 @@ struct ReadBackKinds
 inline ReadBackKinds kindsReadBackToday(Road road)
 {
   ReadBackKinds kinds;
-  // A fix with a heading followed by one without, both with a speed: the scene holds the second fix's heading over
-  // the leg, the read-back blends the two (180 degrees drawn, 172.6 read back midway along a U-turn's leg).
-  kinds.tracks.tacks = false;
   // Moves under 10 m from fix to fix, as a walker's at 1 Hz, and the wander at anchor: the heading the host works out
   // from positions is worked out again from the positions the file rounds to eight decimals of a degree, some
   // 0.03 degrees off over a metre (59.59 drawn, 59.56 read back on a leg at 1.15 m/s).
@@ -329,17 +326,15 @@ inline ReadBackKinds kindsReadBackToday(Road road)
     // A file whose interval lies in a pause holds nothing of the platform and is not read (the scene draws it across
     // the pause), and a stop while the next file is pending leaves that file without the fixes after its boundary.
     kinds.tracks.pauses = false;
-    // A log begun while a platform of velocities stands from its first fix: the read-back draws north over the stop
-    // where the scene draws the first move's heading (180 drawn, 0 read back).
-    kinds.tracks.restAtTheStart = false;
     // Headings at some fixes: a file begun at a fix inside such a track blends toward the next given heading where
     // the scene holds (253.8 degrees drawn, 249.6 read back).
     kinds.tracks.someHeadings = false;
     // A last fix on a file boundary: the run's stop leaves the next file empty, which is not read.
     kinds.runs.lastFixOnABoundary = false;
-    // A killed log: the file is written through a buffer flushed only when it fills, so that a kill leaves its headers
-    // and no fix of the minutes before it (with each write flushed, the fixes that arrived within the late span after
-    // a file boundary are still lost, held back for the next file).
+    // A killed log: the log flushes its file by the wall clock, 2 s after its last flush, and the road feeds its fixes
+    // without stepping that clock, so that a kill finds all but the first fix in the buffer; the road is held once it
+    // steps the wall clock with the feed (and the fixes that arrive within the late span after a file boundary, held
+    // back for the next file, are still to be looked at then).
     kinds.held = road != Road::KILLED_LOG;
     // A stop after the last fix: the log writes the last fix with the heading held over the leg before it, and the
     // fix's own heading at the stop, in a point the feed never sent (137.567 degrees drawn at the last fix of a

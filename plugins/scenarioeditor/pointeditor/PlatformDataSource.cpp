@@ -397,6 +397,18 @@ int PlatformDataSource::setData(int row, int column, const QVariant& value)
   Entry& entry = entries_[row];
   if (value.userType() == QMetaType::QString && column == TIME)
     return setTime_(value.toString().toStdString(), true, entry.current.time, dirty_);
+  // A null value clears its field, as every source takes it: a point holds its angles together or none, as a paste of
+  // a point without angles gives them.
+  if (value.isNull() && isAngle(column))
+  {
+    if (DOVeri::isDefined(entry.current.orientation))
+    {
+      entry.current.orientation = DOVeri::PI_INVALID_POINT;
+      entry.typedColumns &= ~(1u << ORIENTATION_1 | 1u << ORIENTATION_2 | 1u << ORIENTATION_3);
+      dirty_ = true;
+    }
+    return 0;
+  }
   if (entry.orientationCalculated && isAngle(column))
     entry.drawnOrientation = drawnOrientation_(entry.loaded);
   // The point as the edit leaves it, taken only where the edit is accepted. An angle given at a point without angles

@@ -1420,7 +1420,8 @@ namespace
 {
 
 /// The data API that keeps, of its platform reads over a time range, the end and the times of each and the most points
-/// and the most times one returned, and how many times it was asked for a platform's point after a time; and that, where it is
+/// and the most times one returned, how many times it was asked for a platform's point after a time, and how many reads
+/// of a platform's points it served and how many points they handed back; and that, where it is
 /// told to, finds no point after a time and counts a single point of a platform, so that a save walks the platform's
 /// stored points in one read up to the window's end (the export's other use of that, the point after a window that
 /// ends between two, does not arise where the window ends at a point).
@@ -1436,6 +1437,8 @@ public:
   {
     const size_t given = points->size();
     const int result = DoVeriImpl::getDataPoints(id, start, end, points, frame);
+    ++storeReads;
+    pointsRead += points->size() - given;
     std::set<double> times;
     for (size_t k = given; k < points->size(); ++k)
       times.insert((*points)[k].time);
@@ -1448,6 +1451,8 @@ public:
   int getDataPoint(unsigned long id, double time, DOVeri::PIPlatformPoint* point,
     DOVeri::DOVeriRetrievalMethod_t method, const DOVeri::PICoordReferenceFrame& frame) override
   {
+    ++storeReads;
+    ++pointsRead;
     if (method != DOVeri::PI_RETRIEVE_NEXT)
       return DoVeriImpl::getDataPoint(id, time, point, method, frame);
     ++pointsAfter;
@@ -1455,6 +1460,15 @@ public:
   }
 
   int getNumberDataPoints(unsigned long id) override { return inOneRead ? 1 : DoVeriImpl::getNumberDataPoints(id); }
+
+  int getCalculatedOrientationTimes(unsigned long id, double start, double end, std::vector<double>* times) override
+  {
+    const size_t given = times->size();
+    const int result = DoVeriImpl::getCalculatedOrientationTimes(id, start, end, times);
+    ++storeReads;
+    pointsRead += times->size() - given;
+    return result;
+  }
 
   struct Read
   {
@@ -1465,6 +1479,9 @@ public:
   size_t mostPoints = 0;
   size_t mostTimes = 0;
   size_t pointsAfter = 0;
+  /// Every read of a platform's stored points, and the points (and worked-out times) they handed back.
+  size_t storeReads = 0;
+  size_t pointsRead = 0;
   bool inOneRead = false;
 };
 
@@ -1650,5 +1667,98 @@ TEST(AsiExportWindowTest, AWholeExportReadsItsPointsAheadInPiecesOfTheirDensityA
       }
       EXPECT_NE(std::string::npos, written[0].find("PlatformData")) << written[0];
       EXPECT_EQ(written[1], written[0]);
+    }
+}
+
+// The work of each writer's walk over a platform's stored points grows with the points at most as they do, in each
+// shape that would make it walk again for every point: the store reads, and the points they hand back, of twice the
+// points are at most about twice those of the points. Rows: a window at the end of a track given without angles but
+// at its first fix, which the export walks from the track's start in pieces to draw its attitude; and a live log of a
+// feed of fixes with a velocity and no angles, all at one time and each turned a little from the one before, each
+// written with the heading the scene draws there, the host's along its velocity with Generate Orientation on (as a
+// fresh home has it), and with it off north, held from the platform's first point.
+TEST(AsiWriterGrowthTest, EveryWalkOverStoredPointsReadsAtMostAboutTwiceAsMuchForTwiceThePoints)
+{
+  const auto north = [](double time, size_t k, const DOVeri::PIPoint& orientation, const DOVeri::PIPoint& velocity) {
+    return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(0.75 + 1e-7 * static_cast<double>(k), -1.3, 100.0),
+      orientation, velocity, DOVeri::PI_INVALID_POINT, LLA);
+  };
+  /// Writes the platform of `count` fixes to the target, checking what it writes, with Generate Orientation on or off.
+  struct Shape
+  {
+    const char* what;
+    std::function<void(size_t count, bool generate, const std::string& target)> write;
+  };
+  const Shape shapes[] = {
+    {"a window at the end of a track without angles",
+      [north](size_t count, bool, const std::string& target) {
+        std::vector<DOVeri::PIPlatformPoint> points;
+        for (size_t k = 0; k < count; ++k)
+          points.push_back(north(static_cast<double>(k), k,
+            k == 0 ? DOVeri::PIPoint(0.5, 0.0, 0.0) : DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT));
+        storedJet("track.asi", points);
+        exportWindow(target, static_cast<double>(count) - 10.0, static_cast<double>(count) - 1.0);
+        const std::string written = kelTest::readFile(target);
+        EXPECT_NE(std::string::npos, written.find("PlatformData")) << written;
+      }},
+    {"a live log of fixes all at one time",
+      [north](size_t count, bool generate, const std::string& target) {
+        DOVeri::initializeScenario("burst.asi");
+        const DOVeri::PIPlatformHeader header("jet", 0, "jet.ive");
+        const DOVeri::PIPlatformPoint first = north(0.0, 0, DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(0.0, 10.0, 0.0));
+        const uint64_t jet = DOVeri::createPlatform(&header, &first);
+        FileWriterLib::FileWriterPreferences options;
+        FileWriterLib::AsiFormat live(options, FileWriterLib::AsiOutputFile::Writing::LIVE_LOG);
+        ASSERT_EQ(0, live.openFile(target, 100.0));
+        live.writeScenarioHeader(24);
+        std::vector<double> headings;
+        for (size_t k = 1; k <= count; ++k)
+        {
+          headings.push_back(0.01 * static_cast<double>(k));
+          const DOVeri::PIPlatformPoint fix = north(100.0, k, DOVeri::PI_INVALID_POINT,
+            DOVeri::PIPoint(10.0 * std::sin(headings.back()), 10.0 * std::cos(headings.back()), 0.0));
+          ASSERT_EQ(0, DOVeri::addDataPoint(jet, &fix));
+          live.writePlatformPoint(jet, fix);
+        }
+        EXPECT_EQ(0, live.closeFile(100.0));
+        std::istringstream lines(kelTest::readFile(target));
+        std::string line;
+        size_t fix = 0;
+        while (std::getline(lines, line))
+        {
+          if (line.rfind("PlatformData", 0) != 0 || line.find("00:01:40") == std::string::npos)
+            continue;
+          std::istringstream values(line.substr(line.rfind('"') + 1));
+          double latitude;
+          double longitude;
+          double altitude;
+          double yaw;
+          values >> latitude >> longitude >> altitude >> yaw;
+          ASSERT_LT(fix, headings.size()) << line;
+          const double drawn = generate ? headings[fix] : 0.0;
+          EXPECT_NEAR(0.0, kelCore::angleDifference(drawn, yaw * kelCore::DEG2RAD), 1e-5) << line;
+          ++fix;
+        }
+        EXPECT_EQ(headings.size(), fix);
+      }},
+  };
+  kelTest::ScratchDirectory scratch;
+  for (const Shape& shape : shapes)
+    for (const bool generate : {true, false})
+    {
+      SCOPED_TRACE(std::string(shape.what) + (generate ? ", orientation generated" : ", orientation not generated"));
+      kelTest::DataSettings settings(generate);
+      size_t reads[2];
+      size_t points[2];
+      for (const size_t count : {2000u, 4000u})
+      {
+        ReadCountingHost host(settings);
+        shape.write(count, generate, scratch.file("growth.asi"));
+        const bool twice = count == 4000u;
+        reads[twice] = host.counting.storeReads;
+        points[twice] = host.counting.pointsRead;
+      }
+      EXPECT_LE(reads[1], 2 * reads[0] + 16);
+      EXPECT_LE(points[1], 2 * points[0] + 16);
     }
 }

@@ -1673,24 +1673,45 @@ TEST(AsiExportWindowTest, AWholeExportReadsItsPointsAheadInPiecesOfTheirDensityA
 // The work of each writer's walk over a platform's stored points grows with the points at most as they do, in each
 // shape that would make it walk again for every point: the store reads, and the points they hand back, of twice the
 // points are at most about twice those of the points. Rows: a window at the end of a track given without angles but
-// at its first fix, which the export walks from the track's start in pieces to draw its attitude; and a live log of a
-// feed of fixes with a velocity and no angles, all at one time and each turned a little from the one before, each
-// written with the heading the scene draws there, the host's along its velocity with Generate Orientation on (as a
-// fresh home has it), and with it off north, held from the platform's first point.
+// at its first fix, which the export walks from the track's start in pieces to draw its attitude; a live log of a feed
+// of fixes with a velocity and no angles, all at one time and each turned a little from the one before, each written
+// with the heading the scene draws there, the host's along its velocity with Generate Orientation on (as a fresh home
+// has it), and with it off north, held from the platform's first point; and a live log of a track far longer than
+// READ_AHEAD_TIMES whose every 200th fix comes a minute late, beyond the late span, which walks on from a state kept
+// at most about READ_AHEAD_TIMES times before it rather than from the track's start.
 TEST(AsiWriterGrowthTest, EveryWalkOverStoredPointsReadsAtMostAboutTwiceAsMuchForTwiceThePoints)
 {
   const auto north = [](double time, size_t k, const DOVeri::PIPoint& orientation, const DOVeri::PIPoint& velocity) {
     return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(0.75 + 1e-7 * static_cast<double>(k), -1.3, 100.0),
       orientation, velocity, DOVeri::PI_INVALID_POINT, LLA);
   };
+  /// The live log of a platform given a first fix at 0 s and then the fixes, each stored and then written; its text.
+  const auto liveLogOf = [north](const std::vector<DOVeri::PIPlatformPoint>& fixes, const std::string& target) {
+    DOVeri::initializeScenario("live.asi");
+    const DOVeri::PIPlatformHeader header("jet", 0, "jet.ive");
+    const DOVeri::PIPlatformPoint first = north(0.0, 0, DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(0.0, 10.0, 0.0));
+    const uint64_t jet = DOVeri::createPlatform(&header, &first);
+    FileWriterLib::FileWriterPreferences options;
+    FileWriterLib::AsiFormat live(options, FileWriterLib::AsiOutputFile::Writing::LIVE_LOG);
+    EXPECT_EQ(0, live.openFile(target, fixes.front().time));
+    live.writeScenarioHeader(24);
+    for (const DOVeri::PIPlatformPoint& fix : fixes)
+    {
+      EXPECT_EQ(0, DOVeri::addDataPoint(jet, &fix));
+      live.writePlatformPoint(jet, fix);
+    }
+    EXPECT_EQ(0, live.closeFile(fixes.back().time));
+    return kelTest::readFile(target);
+  };
   /// Writes the platform of `count` fixes to the target, checking what it writes, with Generate Orientation on or off.
   struct Shape
   {
     const char* what;
+    size_t count;
     std::function<void(size_t count, bool generate, const std::string& target)> write;
   };
   const Shape shapes[] = {
-    {"a window at the end of a track without angles",
+    {"a window at the end of a track without angles", 2000,
       [north](size_t count, bool, const std::string& target) {
         std::vector<DOVeri::PIPlatformPoint> points;
         for (size_t k = 0; k < count; ++k)
@@ -1701,27 +1722,17 @@ TEST(AsiWriterGrowthTest, EveryWalkOverStoredPointsReadsAtMostAboutTwiceAsMuchFo
         const std::string written = kelTest::readFile(target);
         EXPECT_NE(std::string::npos, written.find("PlatformData")) << written;
       }},
-    {"a live log of fixes all at one time",
-      [north](size_t count, bool generate, const std::string& target) {
-        DOVeri::initializeScenario("burst.asi");
-        const DOVeri::PIPlatformHeader header("jet", 0, "jet.ive");
-        const DOVeri::PIPlatformPoint first = north(0.0, 0, DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(0.0, 10.0, 0.0));
-        const uint64_t jet = DOVeri::createPlatform(&header, &first);
-        FileWriterLib::FileWriterPreferences options;
-        FileWriterLib::AsiFormat live(options, FileWriterLib::AsiOutputFile::Writing::LIVE_LOG);
-        ASSERT_EQ(0, live.openFile(target, 100.0));
-        live.writeScenarioHeader(24);
+    {"a live log of fixes all at one time", 2000,
+      [north, liveLogOf](size_t count, bool generate, const std::string& target) {
+        std::vector<DOVeri::PIPlatformPoint> fixes;
         std::vector<double> headings;
         for (size_t k = 1; k <= count; ++k)
         {
           headings.push_back(0.01 * static_cast<double>(k));
-          const DOVeri::PIPlatformPoint fix = north(100.0, k, DOVeri::PI_INVALID_POINT,
-            DOVeri::PIPoint(10.0 * std::sin(headings.back()), 10.0 * std::cos(headings.back()), 0.0));
-          ASSERT_EQ(0, DOVeri::addDataPoint(jet, &fix));
-          live.writePlatformPoint(jet, fix);
+          fixes.push_back(north(100.0, k, DOVeri::PI_INVALID_POINT,
+            DOVeri::PIPoint(10.0 * std::sin(headings.back()), 10.0 * std::cos(headings.back()), 0.0)));
         }
-        EXPECT_EQ(0, live.closeFile(100.0));
-        std::istringstream lines(kelTest::readFile(target));
+        std::istringstream lines(liveLogOf(fixes, target));
         std::string line;
         size_t fix = 0;
         while (std::getline(lines, line))
@@ -1741,6 +1752,19 @@ TEST(AsiWriterGrowthTest, EveryWalkOverStoredPointsReadsAtMostAboutTwiceAsMuchFo
         }
         EXPECT_EQ(headings.size(), fix);
       }},
+    {"a live log whose every 200th fix comes a minute late", 20000,
+      [north, liveLogOf](size_t count, bool, const std::string& target) {
+        std::vector<DOVeri::PIPlatformPoint> fixes;
+        for (size_t k = 1; k <= count; ++k)
+        {
+          fixes.push_back(north(static_cast<double>(k), k, DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(0.0, 10.0, 0.0)));
+          if (k % 200 == 0)
+            fixes.push_back(north(static_cast<double>(k) - 60.5, k, DOVeri::PI_INVALID_POINT,
+              DOVeri::PIPoint(0.0, 10.0, 0.0)));
+        }
+        const std::string written = liveLogOf(fixes, target);
+        EXPECT_NE(std::string::npos, written.find("PlatformData")) << written;
+      }},
   };
   kelTest::ScratchDirectory scratch;
   for (const Shape& shape : shapes)
@@ -1750,11 +1774,11 @@ TEST(AsiWriterGrowthTest, EveryWalkOverStoredPointsReadsAtMostAboutTwiceAsMuchFo
       kelTest::DataSettings settings(generate);
       size_t reads[2];
       size_t points[2];
-      for (const size_t count : {2000u, 4000u})
+      for (const bool twice : {false, true})
       {
         ReadCountingHost host(settings);
+        const size_t count = twice ? 2 * shape.count : shape.count;
         shape.write(count, generate, scratch.file("growth.asi"));
-        const bool twice = count == 4000u;
         reads[twice] = host.counting.storeReads;
         points[twice] = host.counting.pointsRead;
       }

@@ -32,6 +32,7 @@
 #include "testing/FullFileSystem.h"
 #include "testing/HeadingTracks.h"
 #include "testing/PluginDataHost.h"
+#include "testing/ReadCountingHost.h"
 #include "testing/RecordedNotices.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/datatables/PerDataTableRowFunctor.h"
@@ -1419,86 +1420,6 @@ TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTh
 namespace
 {
 
-/// The data API that keeps, of its platform reads over a time range, the end and the times of each and the most points
-/// and the most times one returned, how many times it was asked for a platform's point after a time, and how many reads
-/// of a platform's points it served and how many points they handed back; and that, where it is
-/// told to, finds no point after a time and counts a single point of a platform, so that a save walks the platform's
-/// stored points in one read up to the window's end (the export's other use of that, the point after a window that
-/// ends between two, does not arise where the window ends at a point).
-class ReadCountingApi : public PIServer::DoVeriImpl
-{
-public:
-  using DoVeriImpl::DoVeriImpl;
-  using DoVeriImpl::getDataPoint;
-  using DoVeriImpl::getDataPoints;
-
-  int getDataPoints(unsigned long id, double start, double end, std::vector<DOVeri::PIPlatformPoint>* points,
-    const DOVeri::PICoordReferenceFrame& frame) override
-  {
-    const size_t given = points->size();
-    const int result = DoVeriImpl::getDataPoints(id, start, end, points, frame);
-    ++storeReads;
-    pointsRead += points->size() - given;
-    std::set<double> times;
-    for (size_t k = given; k < points->size(); ++k)
-      times.insert((*points)[k].time);
-    reads.push_back(Read{end, times.size()});
-    mostPoints = std::max(mostPoints, points->size() - given);
-    mostTimes = std::max(mostTimes, times.size());
-    return result;
-  }
-
-  int getDataPoint(unsigned long id, double time, DOVeri::PIPlatformPoint* point,
-    DOVeri::DOVeriRetrievalMethod_t method, const DOVeri::PICoordReferenceFrame& frame) override
-  {
-    ++storeReads;
-    ++pointsRead;
-    if (method != DOVeri::PI_RETRIEVE_NEXT)
-      return DoVeriImpl::getDataPoint(id, time, point, method, frame);
-    ++pointsAfter;
-    return inOneRead ? 2 : DoVeriImpl::getDataPoint(id, time, point, method, frame);
-  }
-
-  int getNumberDataPoints(unsigned long id) override { return inOneRead ? 1 : DoVeriImpl::getNumberDataPoints(id); }
-
-  int getCalculatedOrientationTimes(unsigned long id, double start, double end, std::vector<double>* times) override
-  {
-    const size_t given = times->size();
-    const int result = DoVeriImpl::getCalculatedOrientationTimes(id, start, end, times);
-    ++storeReads;
-    pointsRead += times->size() - given;
-    return result;
-  }
-
-  struct Read
-  {
-    double end;
-    size_t times;
-  };
-  std::vector<Read> reads;
-  size_t mostPoints = 0;
-  size_t mostTimes = 0;
-  size_t pointsAfter = 0;
-  /// Every read of a platform's stored points, and the points (and worked-out times) they handed back.
-  size_t storeReads = 0;
-  size_t pointsRead = 0;
-  bool inOneRead = false;
-};
-
-/// A host whose client calls reach a read-counting data API over its store.
-struct ReadCountingHost : kelTest::PluginDataHost
-{
-  explicit ReadCountingHost(PIServer::DataApiSettings& settings)
-  {
-    counting.setPluginServer(&server);
-    counting.setScenario(&scenario);
-    counting.setSettings(&settings);
-    context.setDoVeri(std::shared_ptr<PIServer::DoVeriApi>(&counting, [](PIServer::DoVeriApi*) {}));
-  }
-
-  ReadCountingApi counting{store};
-};
-
 /// Opens the scenario with a platform "jet" of the points; its id.
 uint64_t storedJet(const std::string& scenario, const std::vector<DOVeri::PIPlatformPoint>& points)
 {
@@ -1554,7 +1475,7 @@ TEST(AsiExportWindowTest, AWindowInsideABurstReadsItsPointsAheadInBoundedPiecesA
     std::string written[2];
     for (const bool inOneRead : {false, true})
     {
-      ReadCountingHost host(settings);
+      kelTest::ReadCountingHost host(settings);
       const uint64_t jet = storedJet("jet.asi", points);
       ASSERT_EQ(static_cast<int>(points.size()), DOVeri::getNumberDataPoints(jet));
       host.counting.inOneRead = inOneRead;
@@ -1640,7 +1561,7 @@ TEST(AsiExportWindowTest, AWholeExportReadsItsPointsAheadInPiecesOfTheirDensityA
       std::string written[2];
       for (const bool inOneRead : {false, true})
       {
-        ReadCountingHost host(settings);
+        kelTest::ReadCountingHost host(settings);
         storedJet("recording.asi", recording.points);
         host.counting.inOneRead = inOneRead;
         const std::string target = scratch.file("recording.asi");
@@ -1656,7 +1577,7 @@ TEST(AsiExportWindowTest, AWholeExportReadsItsPointsAheadInPiecesOfTheirDensityA
         const double pieces = static_cast<double>(recording.points.size()) / FileWriterLib::AsiFormat::READ_AHEAD_TIMES;
         EXPECT_LE(static_cast<double>(host.counting.reads.size()), 1.0 + 2.0 * pieces);
         size_t mostTimesAhead = 0;
-        for (const ReadCountingApi::Read& read : host.counting.reads)
+        for (const kelTest::ReadCountingApi::Read& read : host.counting.reads)
           if (read.end < std::numeric_limits<double>::max())
             mostTimesAhead = std::max(mostTimesAhead, read.times);
         if (recording.even)
@@ -1776,7 +1697,7 @@ TEST(AsiWriterGrowthTest, EveryWalkOverStoredPointsReadsAtMostAboutTwiceAsMuchFo
       size_t points[2];
       for (const bool twice : {false, true})
       {
-        ReadCountingHost host(settings);
+        kelTest::ReadCountingHost host(settings);
         const size_t count = twice ? 2 * shape.count : shape.count;
         shape.write(count, generate, scratch.file("growth.asi"));
         reads[twice] = host.counting.storeReads;

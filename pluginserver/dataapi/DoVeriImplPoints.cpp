@@ -163,35 +163,54 @@ kelCore::Vec3 firstMove(const kelData::PlatformUpdate& last, const kelData::Plat
     : velocityOf(mover);
 }
 
+/// Whether the two updates hold one orientation.
+bool sameOrientation(const kelData::PlatformUpdate& a, const kelData::PlatformUpdate& b)
+{
+  return a.psi() == b.psi() && a.theta() == b.theta() && a.phi() == b.phi();
+}
+
+/// Whether the update holds the orientation along the velocity already.
+bool headsAlong(const kelData::PlatformUpdate& update, const kelCore::Vec3& velocity)
+{
+  kelData::PlatformUpdate headed = update;
+  PointConverter::fillOrientationData(headed, velocity);
+  return sameOrientation(headed, update);
+}
+
 /**
  * Gives a platform that waited for a heading from its first point on, standing or resting at each of its points up
  * to `last`, the heading of its first move, from `last` to `mover` (see firstMove). Nothing where a point before
- * `last` was reached otherwise, or headed.
+ * `last` was reached otherwise, or headed. Each point of the stand took the orientation of the one before, so a stand
+ * whose first point and `last` hold the heading already holds it throughout: a stand whose moves come newest first,
+ * each put between the stand and the moves stored, costs no walk over the stand.
  */
 void headTheStandingStart(kelData::DataStore& store, uint64_t platformId, const kelData::PlatformUpdate& last,
                           const kelData::PlatformUpdate& mover)
 {
-  auto it = store.platformUpdateSlice(platformId)->upper_bound(last.time());
+  const auto reachedOtherwise = [](const kelData::PlatformUpdate& update, const kelData::PlatformUpdate& before) {
+    return !update.orientationcalculated() || arrival(update, before) == Arrival::MOVES;
+  };
+  const kelData::DataStore::PlatformUpdateSlice& slice = *store.platformUpdateSlice(platformId);
+  auto it = slice.upper_bound(last.time());
   const kelData::PlatformUpdate* later = it.previous();
-  while (const kelData::PlatformUpdate* before = it.previous())
+  const kelData::PlatformUpdate* before = it.peekPrevious();
+  if (before && reachedOtherwise(*later, *before))
+    return;
+  const kelCore::Vec3 heading = firstMove(last, mover);
+  if (headsAlong(*later, heading) && headsAlong(*slice.lower_bound(-DBL_MAX).peekNext(), heading))
+    return;
+  while ((before = it.previous()))
   {
-    if (!later->orientationcalculated() || arrival(*later, *before) == Arrival::MOVES)
+    if (reachedOtherwise(*later, *before))
       return;
     later = before;
   }
   if (!waitsForAHeading(*later))
     return;
-  const kelCore::Vec3 heading = firstMove(last, mover);
   changeOver(store, platformId, later->time(), last.time(), [&heading](kelData::PlatformUpdate& update) {
     if (update.orientationcalculated())
       PointConverter::fillOrientationData(update, heading);
   });
-}
-
-/// Whether the two updates hold one orientation.
-bool sameOrientation(const kelData::PlatformUpdate& a, const kelData::PlatformUpdate& b)
-{
-  return a.psi() == b.psi() && a.theta() == b.theta() && a.phi() == b.phi();
 }
 
 /**

@@ -272,6 +272,11 @@ private:
   /// about its READ_AHEAD_TIMES-th time at the density of the piece before; else the time of its READ_AHEAD_TIMES-th
   /// time of points; `last` where fewer times lie up to it.
   double pieceEnd_(uint64_t platformId, const DrawnOrientation& drawn, double last) const;
+  /// For a live log that took in every point it read, through its latest time, and is asked for a fix at that time:
+  /// where the last point stored there stands at the fix's earth-fixed position, that point is the one left to take in,
+  /// as the point written, which the scene draws there (every point stored there before it was taken in). Else nothing
+  /// is read ahead, and the points are read from the time on.
+  void readTheLatestAlone_(uint64_t platformId, DrawnOrientation& drawn, const kelCore::Vec3& position);
   /// Takes the walk back to the state held before the time, from the recent states, else from the last state kept
   /// before it, or to the start where neither reaches back so far.
   static void walkBack_(DrawnOrientation& drawn, double time);

@@ -270,11 +270,15 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
   // One that reads on from the latest time it took in reads the points stored since, which its feed handed it one at
   // a time, in one piece; every other read (a save's, a live log's first and one walking on from a state behind the
   // latest) in pieces of bounded times.
+  // A fix at the latest time itself, as a feed stamps a burst of fixes with one time, needs only the last point stored
+  // there (readTheLatestAlone_): read from the time, the points stored there before it would each be taken in again.
   bool sinceTheLatest = false;
   if (!saves_ && drawn.next == drawn.ahead.size())
   {
     sinceTheLatest = drawn.through != std::numeric_limits<double>::lowest() && drawn.through == drawn.newest;
     drawn.unread = drawn.through;
+    if (sinceTheLatest && time == drawn.through)
+      readTheLatestAlone_(platformId, drawn, position);
   }
   bool reached = false;
   bool more = true;
@@ -342,6 +346,22 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
   }
   // At the first time a point without angles is drawn north and level where it stands, the caller's point.
   return time == drawn.firstTime && !drawn.drawnHadAngles ? std::nullopt : drawn.orientation;
+}
+
+void AsiFormat::readTheLatestAlone_(uint64_t platformId, DrawnOrientation& drawn, const kelCore::Vec3& position)
+{
+  DOVeri::PIPlatformPoint last;
+  if (DOVeri::getDataPoint(platformId, drawn.through, &last, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE,
+        DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)) != 0 ||
+      last.time != drawn.through ||
+      kelCore::v3Length(kelCore::Vec3(last.position.x, last.position.y, last.position.z) - position) >
+        kelCore::SmoothMotion::POSITION_RESOLUTION)
+    return;
+  if (drawn.ahead.capacity() == 0)
+    drawn.ahead = std::move(spareRoom_);
+  drawn.ahead.assign(1, last);
+  drawn.next = 0;
+  drawn.unread = std::nextafter(drawn.through, std::numeric_limits<double>::infinity());
 }
 
 void AsiFormat::walkBack_(DrawnOrientation& drawn, double time)

@@ -1191,3 +1191,87 @@ TEST(PlatformPointsGrowthTest, AStandingTrackSentNewestFirstChangesABoundedNumbe
   }
   EXPECT_LE(changed[1], 2 * changed[0] + 4);
 }
+
+// Tracks sent in orders that put each point before stored ones: a platform standing at a berth from its first fix, or
+// with all its first fixes at one time, that moves north to a second berth and stands there, whose fixes at the second
+// berth come newest first, as a feed sends the first stand live and replays the rest; a ride north with a long stop
+// inside, whose fixes after the stop come newest first; and a ride north whose every other fix comes late, newest
+// first. Each point changes a bounded number of updates, so that twice the points change at most about twice the
+// updates (each fix put first at the second berth headed the whole first stand again along the move it already
+// held), and each track is headed north throughout, as the one sent in order.
+TEST(PlatformPointsGrowthTest, EveryPointPutBeforeStoredOnesChangesABoundedNumberOfUpdates)
+{
+  const auto at = [](double time, double north) {
+    return DOVeri::PIPlatformPoint(time, PIPoint(LAT + north, LON, ALT), PI_INVALID_POINT, PI_INVALID_POINT,
+      PI_INVALID_POINT, DOVeri::PI_COORDSYS_LLA);
+  };
+  /// The track of `count` fixes in time order, and the order in which it is sent.
+  struct Order
+  {
+    const char* what;
+    std::function<std::vector<DOVeri::PIPlatformPoint>(size_t count)> track;
+    std::function<void(std::vector<DOVeri::PIPlatformPoint>& points)> send;
+  };
+  const auto twoBerths = [at](size_t count, bool atOneTime) {
+    std::vector<DOVeri::PIPlatformPoint> points;
+    for (size_t k = 0; k < count; ++k)
+      points.push_back(at(atOneTime ? 0.0 : static_cast<double>(k), 0.0));
+    for (size_t k = 0; k < count; ++k)
+      points.push_back(at(static_cast<double>(count + k), 1e-3));
+    return points;
+  };
+  const auto secondBerthNewestFirst = [](std::vector<DOVeri::PIPlatformPoint>& points) {
+    std::reverse(points.begin() + static_cast<std::ptrdiff_t>(points.size() / 2), points.end());
+  };
+  const Order orders[] = {
+    {"standing from its first fix, the fixes at the second berth newest first",
+      [&](size_t count) { return twoBerths(count, false); }, secondBerthNewestFirst},
+    {"its first fixes at one time, the fixes at the second berth newest first",
+      [&](size_t count) { return twoBerths(count, true); }, secondBerthNewestFirst},
+    {"a long stop inside, the fixes after it newest first",
+      [at](size_t count) {
+        std::vector<DOVeri::PIPlatformPoint> points;
+        for (size_t k = 0; k < 3 * count; ++k)
+        {
+          const size_t moved = std::min(k, count) + (k > 2 * count ? k - 2 * count : 0);
+          points.push_back(at(static_cast<double>(k), 1e-5 * static_cast<double>(moved)));
+        }
+        return points;
+      },
+      [](std::vector<DOVeri::PIPlatformPoint>& points) {
+        std::reverse(points.begin() + static_cast<std::ptrdiff_t>(2 * points.size() / 3 + 1), points.end());
+      }},
+    {"every other fix late, newest first",
+      [at](size_t count) {
+        std::vector<DOVeri::PIPlatformPoint> points;
+        for (size_t k = 0; k < 2 * count; ++k)
+          points.push_back(at(static_cast<double>(k), 1e-5 * static_cast<double>(k)));
+        return points;
+      },
+      [](std::vector<DOVeri::PIPlatformPoint>& points) {
+        std::stable_partition(points.begin(), points.end(),
+          [](const DOVeri::PIPlatformPoint& point) { return static_cast<int>(point.time) % 2 == 0; });
+        std::reverse(points.begin() + static_cast<std::ptrdiff_t>(points.size() / 2), points.end());
+      }},
+  };
+  for (const Order& order : orders)
+  {
+    SCOPED_TRACE(order.what);
+    std::vector<size_t> changed;
+    for (const size_t count : {500u, 1000u})
+    {
+      SCOPED_TRACE(count);
+      std::vector<DOVeri::PIPlatformPoint> points = order.track(count);
+      const Sent inOrder = sentPointByPoint(points);
+      order.send(points);
+      const Sent sent = sentPointByPoint(points);
+      ASSERT_EQ(points.size(), sent.yaws.size());
+      EXPECT_EQ(inOrder.yaws, sent.yaws);
+      for (const double yaw : sent.yaws)
+        EXPECT_NEAR(0.0, kelCore::angleDifference(0.0, yaw), 1e-6);
+      EXPECT_LE(sent.updatesChanged, 3 * points.size());
+      changed.push_back(sent.updatesChanged);
+    }
+    EXPECT_LE(changed[1], 2 * changed[0] + 4);
+  }
+}

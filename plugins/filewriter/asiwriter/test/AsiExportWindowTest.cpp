@@ -33,6 +33,7 @@
 #include "testing/FullFileSystem.h"
 #include "testing/HeadingTracks.h"
 #include "testing/PluginDataHost.h"
+#include "testing/ReadCountingHost.h"
 #include "testing/RecordedNotices.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/datatables/PerDataTableRowFunctor.h"
@@ -1405,69 +1406,6 @@ TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTh
 namespace
 {
 
-/// The data API that keeps, of its platform reads over a time range, the end and the times of each and the most points
-/// and the most times one returned, and how many times it was asked for a platform's point after a time; and that, where it is
-/// told to, finds no point after a time and counts a single point of a platform, so that a save walks the platform's
-/// stored points in one read up to the window's end (the export's other use of that, the point after a window that
-/// ends between two, does not arise where the window ends at a point).
-class ReadCountingApi : public PIServer::DoVeriImpl
-{
-public:
-  using DoVeriImpl::DoVeriImpl;
-  using DoVeriImpl::getDataPoint;
-  using DoVeriImpl::getDataPoints;
-
-  int getDataPoints(unsigned long id, double start, double end, std::vector<DOVeri::PIPlatformPoint>* points,
-    const DOVeri::PICoordReferenceFrame& frame) override
-  {
-    const size_t given = points->size();
-    const int result = DoVeriImpl::getDataPoints(id, start, end, points, frame);
-    std::set<double> times;
-    for (size_t k = given; k < points->size(); ++k)
-      times.insert((*points)[k].time);
-    reads.push_back(Read{end, times.size()});
-    mostPoints = std::max(mostPoints, points->size() - given);
-    mostTimes = std::max(mostTimes, times.size());
-    return result;
-  }
-
-  int getDataPoint(unsigned long id, double time, DOVeri::PIPlatformPoint* point,
-    DOVeri::DOVeriRetrievalMethod_t method, const DOVeri::PICoordReferenceFrame& frame) override
-  {
-    if (method != DOVeri::PI_RETRIEVE_NEXT)
-      return DoVeriImpl::getDataPoint(id, time, point, method, frame);
-    ++pointsAfter;
-    return inOneRead ? 2 : DoVeriImpl::getDataPoint(id, time, point, method, frame);
-  }
-
-  int getNumberDataPoints(unsigned long id) override { return inOneRead ? 1 : DoVeriImpl::getNumberDataPoints(id); }
-
-  struct Read
-  {
-    double end;
-    size_t times;
-  };
-  std::vector<Read> reads;
-  size_t mostPoints = 0;
-  size_t mostTimes = 0;
-  size_t pointsAfter = 0;
-  bool inOneRead = false;
-};
-
-/// A host whose client calls reach a read-counting data API over its store.
-struct ReadCountingHost : kelTest::PluginDataHost
-{
-  explicit ReadCountingHost(PIServer::DataApiSettings& settings)
-  {
-    counting.setPluginServer(&server);
-    counting.setScenario(&scenario);
-    counting.setSettings(&settings);
-    context.setDoVeri(std::shared_ptr<PIServer::DoVeriApi>(&counting, [](PIServer::DoVeriApi*) {}));
-  }
-
-  ReadCountingApi counting{store};
-};
-
 /// Opens the scenario with a platform "jet" of the points; its id.
 uint64_t storedJet(const std::string& scenario, const std::vector<DOVeri::PIPlatformPoint>& points)
 {
@@ -1523,7 +1461,7 @@ TEST(AsiExportWindowTest, AWindowInsideABurstReadsItsPointsAheadInBoundedPiecesA
     std::string written[2];
     for (const bool inOneRead : {false, true})
     {
-      ReadCountingHost host(settings);
+      kelTest::ReadCountingHost host(settings);
       const uint64_t jet = storedJet("jet.asi", points);
       ASSERT_EQ(static_cast<int>(points.size()), DOVeri::getNumberDataPoints(jet));
       host.counting.inOneRead = inOneRead;
@@ -1609,7 +1547,7 @@ TEST(AsiExportWindowTest, AWholeExportReadsItsPointsAheadInPiecesOfTheirDensityA
       std::string written[2];
       for (const bool inOneRead : {false, true})
       {
-        ReadCountingHost host(settings);
+        kelTest::ReadCountingHost host(settings);
         storedJet("recording.asi", recording.points);
         host.counting.inOneRead = inOneRead;
         const std::string target = scratch.file("recording.asi");
@@ -1625,7 +1563,7 @@ TEST(AsiExportWindowTest, AWholeExportReadsItsPointsAheadInPiecesOfTheirDensityA
         const double pieces = static_cast<double>(recording.points.size()) / FileWriterLib::AsiFormat::READ_AHEAD_TIMES;
         EXPECT_LE(static_cast<double>(host.counting.reads.size()), 1.0 + 2.0 * pieces);
         size_t mostTimesAhead = 0;
-        for (const ReadCountingApi::Read& read : host.counting.reads)
+        for (const kelTest::ReadCountingApi::Read& read : host.counting.reads)
           if (read.end < std::numeric_limits<double>::max())
             mostTimesAhead = std::max(mostTimesAhead, read.times);
         if (recording.even)
@@ -1636,5 +1574,122 @@ TEST(AsiExportWindowTest, AWholeExportReadsItsPointsAheadInPiecesOfTheirDensityA
       }
       EXPECT_NE(std::string::npos, written[0].find("PlatformData")) << written[0];
       EXPECT_EQ(written[1], written[0]);
+    }
+}
+
+// The work of each writer's walk over a platform's stored points grows with the points at most as they do, in each
+// shape that would make it walk again for every point: the store reads, and the points they hand back, of twice the
+// points are at most about twice those of the points. Rows: a window at the end of a track given without angles but
+// at its first fix, which the export walks from the track's start in pieces to draw its attitude; a live log of a feed
+// of fixes with a velocity and no angles, all at one time and each turned a little from the one before, each written
+// with the heading the scene draws there, the host's along its velocity with Generate Orientation on (as a fresh home
+// has it), and with it off north, held from the platform's first point; and a live log of a track far longer than
+// READ_AHEAD_TIMES whose every 200th fix comes a minute late, beyond the late span, which walks on from a state kept
+// at most about READ_AHEAD_TIMES times before it rather than from the track's start.
+TEST(AsiWriterGrowthTest, EveryWalkOverStoredPointsReadsAtMostAboutTwiceAsMuchForTwiceThePoints)
+{
+  const auto north = [](double time, size_t k, const DOVeri::PIPoint& orientation, const DOVeri::PIPoint& velocity) {
+    return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(0.75 + 1e-7 * static_cast<double>(k), -1.3, 100.0),
+      orientation, velocity, DOVeri::PI_INVALID_POINT, LLA);
+  };
+  /// The live log of a platform given a first fix at 0 s and then the fixes, each stored and then written; its text.
+  const auto liveLogOf = [north](const std::vector<DOVeri::PIPlatformPoint>& fixes, const std::string& target) {
+    DOVeri::initializeScenario("live.asi");
+    const DOVeri::PIPlatformHeader header("jet", 0, "jet.ive");
+    const DOVeri::PIPlatformPoint first = north(0.0, 0, DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(0.0, 10.0, 0.0));
+    const uint64_t jet = DOVeri::createPlatform(&header, &first);
+    FileWriterLib::FileWriterPreferences options;
+    FileWriterLib::AsiFormat live(options, FileWriterLib::AsiOutputFile::Writing::LIVE_LOG);
+    EXPECT_EQ(0, live.openFile(target, fixes.front().time));
+    live.writeScenarioHeader(24);
+    for (const DOVeri::PIPlatformPoint& fix : fixes)
+    {
+      EXPECT_EQ(0, DOVeri::addDataPoint(jet, &fix));
+      live.writePlatformPoint(jet, fix);
+    }
+    EXPECT_EQ(0, live.closeFile(fixes.back().time));
+    return kelTest::readFile(target);
+  };
+  /// Writes the platform of `count` fixes to the target, checking what it writes, with Generate Orientation on or off.
+  struct Shape
+  {
+    const char* what;
+    size_t count;
+    std::function<void(size_t count, bool generate, const std::string& target)> write;
+  };
+  const Shape shapes[] = {
+    {"a window at the end of a track without angles", 2000,
+      [north](size_t count, bool, const std::string& target) {
+        std::vector<DOVeri::PIPlatformPoint> points;
+        for (size_t k = 0; k < count; ++k)
+          points.push_back(north(static_cast<double>(k), k,
+            k == 0 ? DOVeri::PIPoint(0.5, 0.0, 0.0) : DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT));
+        storedJet("track.asi", points);
+        exportWindow(target, static_cast<double>(count) - 10.0, static_cast<double>(count) - 1.0);
+        const std::string written = kelTest::readFile(target);
+        EXPECT_NE(std::string::npos, written.find("PlatformData")) << written;
+      }},
+    {"a live log of fixes all at one time", 2000,
+      [north, liveLogOf](size_t count, bool generate, const std::string& target) {
+        std::vector<DOVeri::PIPlatformPoint> fixes;
+        std::vector<double> headings;
+        for (size_t k = 1; k <= count; ++k)
+        {
+          headings.push_back(0.01 * static_cast<double>(k));
+          fixes.push_back(north(100.0, k, DOVeri::PI_INVALID_POINT,
+            DOVeri::PIPoint(10.0 * std::sin(headings.back()), 10.0 * std::cos(headings.back()), 0.0)));
+        }
+        std::istringstream lines(liveLogOf(fixes, target));
+        std::string line;
+        size_t fix = 0;
+        while (std::getline(lines, line))
+        {
+          if (line.rfind("PlatformData", 0) != 0 || line.find("00:01:40") == std::string::npos)
+            continue;
+          std::istringstream values(line.substr(line.rfind('"') + 1));
+          double latitude;
+          double longitude;
+          double altitude;
+          double yaw;
+          values >> latitude >> longitude >> altitude >> yaw;
+          ASSERT_LT(fix, headings.size()) << line;
+          const double drawn = generate ? headings[fix] : 0.0;
+          EXPECT_NEAR(0.0, kelCore::angleDifference(drawn, yaw * kelCore::DEG2RAD), 1e-5) << line;
+          ++fix;
+        }
+        EXPECT_EQ(headings.size(), fix);
+      }},
+    {"a live log whose every 200th fix comes a minute late", 20000,
+      [north, liveLogOf](size_t count, bool, const std::string& target) {
+        std::vector<DOVeri::PIPlatformPoint> fixes;
+        for (size_t k = 1; k <= count; ++k)
+        {
+          fixes.push_back(north(static_cast<double>(k), k, DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(0.0, 10.0, 0.0)));
+          if (k % 200 == 0)
+            fixes.push_back(north(static_cast<double>(k) - 60.5, k, DOVeri::PI_INVALID_POINT,
+              DOVeri::PIPoint(0.0, 10.0, 0.0)));
+        }
+        const std::string written = liveLogOf(fixes, target);
+        EXPECT_NE(std::string::npos, written.find("PlatformData")) << written;
+      }},
+  };
+  kelTest::ScratchDirectory scratch;
+  for (const Shape& shape : shapes)
+    for (const bool generate : {true, false})
+    {
+      SCOPED_TRACE(std::string(shape.what) + (generate ? ", orientation generated" : ", orientation not generated"));
+      kelTest::DataSettings settings(generate);
+      size_t reads[2];
+      size_t points[2];
+      for (const bool twice : {false, true})
+      {
+        kelTest::ReadCountingHost host(settings);
+        const size_t count = twice ? 2 * shape.count : shape.count;
+        shape.write(count, generate, scratch.file("growth.asi"));
+        reads[twice] = host.counting.storeReads;
+        points[twice] = host.counting.pointsRead;
+      }
+      EXPECT_LE(reads[1], 2 * reads[0] + 16);
+      EXPECT_LE(points[1], 2 * points[0] + 16);
     }
 }

@@ -3,10 +3,14 @@
 #include "plugins/filewriter/hdf5/HDF5BufferedRead.h"
 #include "plugins/filewriter/hdf5/scenario/HDF5Format.h"
 #include "plugins/filewriter/hdf5/test/Hdf5Files.h"
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/PIServerFunctions.h"
 #include "pluginapi/test/RecordingHost.h"
 #include "testing/FullFileSystem.h"
 #include "testing/PluginDataHost.h"
+#include "testing/ReadCountingHost.h"
 #include "testing/ScopedSystemTime.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/SkippedModeRows.h"
@@ -14,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -440,4 +445,63 @@ TEST_F(HDF5FormatTest, AFileLeftBeforeItsCloseIsToldFlushedOnlyWhereEveryTableRe
     tables);
   for (const Case& c : cases)
     EXPECT_EQ(c.kept, FileWriterLib::HDF5Format::keptIn(c.file)) << c.name;
+}
+
+// An HDF5 log writes a row for each fix as it comes and reads none of the platform's stored points, in every order a
+// feed may send: in time order, newest first, all at one time, and every other fix late. Twice the fixes make twice
+// the rows, and the store reads of twice the fixes, and the points they hand back, are at most about twice those of the
+// fixes.
+TEST(HDF5FormatGrowthTest, EveryOrderOfFixesIsLoggedARowEachReadingAtMostAboutTwiceAsMuchForTwiceTheFixes)
+{
+  const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+  const auto fixAt = [&lla](double time, size_t k) {
+    return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(0.75 + 1e-7 * static_cast<double>(k), -1.3, 100.0),
+      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla);
+  };
+  struct Order
+  {
+    const char* what;
+    std::function<double(size_t k, size_t count)> time;
+  };
+  const Order orders[] = {
+    {"in time order", [](size_t k, size_t) { return static_cast<double>(k); }},
+    {"newest first", [](size_t k, size_t count) { return static_cast<double>(count - k); }},
+    {"all at one time", [](size_t, size_t) { return 100.0; }},
+    {"every other fix late",
+      [](size_t k, size_t count) { return static_cast<double>(k % 2 == 0 ? k : k - count / 2); }},
+  };
+  kelTest::ScratchDirectory scratch;
+  kelTest::DataSettings settings(true);
+  for (const Order& order : orders)
+  {
+    SCOPED_TRACE(order.what);
+    size_t reads[2];
+    size_t points[2];
+    for (const bool twice : {false, true})
+    {
+      const size_t count = twice ? 4000 : 2000;
+      kelTest::ReadCountingHost host(settings);
+      DOVeri::initializeScenario("log.asi");
+      const DOVeri::PIPlatformHeader header("jet", 0, "jet.ive");
+      const DOVeri::PIPlatformPoint first = fixAt(-1e6, 0);
+      const uint64_t jet = DOVeri::createPlatform(&header, &first);
+      const std::string path = scratch.file("log.hdf5");
+      FileWriterLib::HDF5Format format;
+      ASSERT_EQ(0, format.openFile(path, 0.0));
+      format.writePlatformHeader(jet, lla);
+      for (size_t k = 1; k <= count; ++k)
+      {
+        const DOVeri::PIPlatformPoint fix = fixAt(order.time(k, count), k);
+        EXPECT_EQ(0, DOVeri::addDataPoint(jet, &fix));
+        format.writePlatformPoint(jet, fix);
+      }
+      EXPECT_EQ(0, format.closeFile(static_cast<double>(count)));
+      const hdf5test::ReadFile read(path);
+      EXPECT_EQ(count, Rows(read, "Tables/Platform").count);
+      reads[twice] = host.counting.storeReads;
+      points[twice] = host.counting.pointsRead;
+    }
+    EXPECT_LE(reads[1], 2 * reads[0] + 16);
+    EXPECT_LE(points[1], 2 * points[0] + 16);
+  }
 }

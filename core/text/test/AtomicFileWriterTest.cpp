@@ -635,6 +635,36 @@ bool saveByName(const std::string& path)
   return file.good() && replacement.commit(error);
 }
 
+// A commit marks as an older copy the complete new file left beside its own target, which it has just replaced with a
+// newer file, and no other: the one left beside another file of the folder stays that file's one complete copy.
+TEST(AtomicFileWriterTest, ACommitMarksOlderOnlyTheCompleteCopyLeftBesideItsOwnTarget)
+{
+  const struct
+  {
+    const char* leftBeside;
+    bool superseded;
+  } cases[] = {{"run.hdf5", true}, {"other.hdf5", false}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.leftBeside);
+    kelTest::ScratchDirectory scratch;
+    const std::string target = scratch.write(c.leftBeside, "cut short\n");
+    const std::string left = scratch.write(std::string(c.leftBeside) + AtomicFileWriter::UNFINISHED, "whole\n");
+    scratch.write(left.substr(left.rfind('/') + 1) + AtomicFileWriter::COMPLETE, "");
+    {
+      Replacement replacement(scratch.file("run.hdf5"), AtomicFileWriter::UNFINISHED);
+      std::ofstream(replacement.fileName(), std::ios::binary | std::ios::trunc) << "newer\n";
+      std::string error;
+      ASSERT_TRUE(replacement.commit(error)) << error;
+    }
+    const std::vector<Replacement::Left> found = Replacement::leftBeside(target, AtomicFileWriter::UNFINISHED);
+    ASSERT_EQ(1u, found.size());
+    EXPECT_EQ(left, found[0].kept);
+    EXPECT_EQ(!c.superseded, found[0].writtenInPlace);
+    EXPECT_EQ(c.superseded, found[0].superseded);
+  }
+}
+
 TEST(AtomicFileWriterTest, AFileWrittenByItsNameTakesTheCreationMaskOrKeepsTheReplacedFilesPermissions)
 {
   kelTest::expectSavedFilePermissions("run.zip", saveByName);

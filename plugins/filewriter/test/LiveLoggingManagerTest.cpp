@@ -11,12 +11,14 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QMenu>
+#include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/PICommandLine.h"
 #include "pluginapi/PIRegistry.h"
 #include "plugins/filewriter/FileWriterPlugin.h"
 #include "plugins/filewriter/livelogging/LiveLoggingData.h"
 #include "plugins/filewriter/livelogging/LiveLoggingDialog.h"
 #include "plugins/filewriter/livelogging/LiveLoggingManager.h"
+#include "plugins/filewriter/livelogging/LiveLoggingNames.h"
 #include "plugins/filewriter/test/CommandLineArguments.h"
 #include "plugins/filewriter/test/RecordingServices.h"
 #include "qttoolkit/settings/Action.h"
@@ -208,6 +210,37 @@ TEST_F(LiveLoggingManagerTest, WithAutostartGoingLiveStartsARunAndLeavingLiveMod
   manager.listenToEvents(PI_APPEVENT_TOLIVE, nullptr);
   EXPECT_EQ(both("Live Logging: Recording pending"), takeMessages());
   EXPECT_EQ(nullptr, manager.dialog());
+}
+
+// A feed deletes its live scenario and opens the next one, the clock running live throughout: an automatic start that
+// was refused in the first scenario starts again at the named file, and a run that was logging goes on into a file
+// named with the next scenario's start time.
+TEST_F(LiveLoggingManagerTest, TheNextLiveScenarioStartsARefusedAutostartAtItsNameAndGoesOnWithARunningOne)
+{
+  const std::string file = "/data/run.asi";
+  LiveLoggingManager manager;
+  manager.processCommandLine(Arguments({"liveLogging-autostart"}, {{"liveLogging-filename", file}}));
+  goLive();
+  services_->answer = ZADezuri::PI_RECORDING_FILE_ALREADY_EXIST;
+  manager.listenToEvents(PI_APPEVENT_TOLIVE, nullptr);
+  EXPECT_FALSE(manager.data().recording);
+  manager.closeDialog();
+  services_->answer = ZADezuri::PI_RECORDING_OK;
+  const struct
+  {
+    double time;
+    std::string name;
+  } scenarios[] = {{120.0, file}, {180.0, FileWriterLib::addTimeStamp(180.0, DOVeri::getReferenceYear(), file)}};
+  for (const auto& next : scenarios)
+  {
+    manager.listenToEvents(PI_APPEVENT_CLOSEFILE, nullptr);
+    host_.scenario.setTime(next.time);
+    manager.listenToEvents(PI_APPEVENT_LOADFILE, nullptr);
+    ASSERT_FALSE(services_->starts.empty());
+    EXPECT_EQ(next.name, std::get<0>(services_->starts.back())) << next.time;
+    EXPECT_TRUE(manager.data().recording) << next.time;
+  }
+  EXPECT_EQ(3u, services_->starts.size());
 }
 
 TEST_F(LiveLoggingManagerTest, AnAutostartWithoutANameFailsAtOnceInLiveMode)

@@ -738,6 +738,11 @@ TEST_F(PlatformPointsTest, APointPutBetweenTwoStoredOnesEndsTheLegTheLaterOneEnd
     {"a point before a stop, from where the platform drives north-west into it",
      {ecef(0.0, 0.0, 0.0), ecef(20.0, 200.0, 0.0), ecef(30.0, 200.0, 0.0), ecef(40.0, 200.0, 0.0), ecef(50.0, 300.0, 0.0)},
      ecef(10.0, 300.0, -100.0)},
+    // Every leg runs in the plane of the equator, where a heading east and its pitch hold one roll about the earth's axes.
+    {"a point above the leg into a stop, from where the platform dives into it",
+     {ecef(0.0, 0.0, 0.0), ecef(20.0, 200.0, 0.0), ecef(30.0, 200.0, 0.0), ecef(40.0, 200.0, 0.0), ecef(50.0, 300.0, 0.0)},
+     DOVeri::PIPlatformPoint(10.0, PIPoint(6378137.0 + 50.0, 100.0, 0.0), PI_INVALID_POINT, PI_INVALID_POINT,
+                             PI_INVALID_POINT, DOVeri::PI_COORDSYS_ECEF)},
     {"a point before a stop that a given orientation breaks",
      {ecef(0.0, 0.0, 0.0), ecef(20.0, 200.0, 0.0), ecef(30.0, 200.0, 0.0, ORIENTATION), ecef(40.0, 200.0, 0.0),
       ecef(50.0, 300.0, 0.0)},

@@ -995,7 +995,7 @@ std::map<uint64_t, std::vector<double>> keptPointTimes(const std::string& file)
 // file keeps at least the times all of whose lines reached its disk before the write that failed: none that it can
 // vouch for where its disk fills after its first fix, and the times before the last one of its flush 2 s of the wall
 // clock after its open, at 110 s of scenario time, where the disk has room until then. An HDF5 file keeps what its
-// flush at that time wrote, after which its disk fills to the last byte.
+// flush at that time, or one at 101.5 s, wrote, after which its disk fills to the last byte.
 TEST(LiveLoggingRunTest, TheFirstWriteThatFailsIsToldAtOnceOverTheViewWithWhatTheFileKeepsAndOnlyOnce)
 {
   constexpr size_t MEBIBYTE = 1024 * 1024;
@@ -1007,10 +1007,13 @@ TEST(LiveLoggingRunTest, TheFirstWriteThatFailsIsToldAtOnceOverTheViewWithWhatTh
     size_t room;
     /// The scenario time through which the notice says the file keeps what was logged; -1 for nothing.
     double keptThrough;
+    /// The time of the fix at which a flush interval has passed, after whose flush the disk fills to its last byte.
+    double filledAt;
   } cases[] = {
-    {"full.asi", kelTest::FullFileSystem::SMALL, kelTest::FullFileSystem::PAGE, -1.0},
-    {"roomy.asi", MEBIBYTE, 16 * kelTest::FullFileSystem::PAGE, 109.5},
-    {"full.hdf5", 4 * MEBIBYTE, MEBIBYTE + 32 * 1024, 109.5},
+    {"full.asi", kelTest::FullFileSystem::SMALL, kelTest::FullFileSystem::PAGE, -1.0, 110.0},
+    {"roomy.asi", MEBIBYTE, 16 * kelTest::FullFileSystem::PAGE, 109.5, 110.0},
+    {"full.hdf5", 4 * MEBIBYTE, MEBIBYTE + 32 * 1024, 109.5, 110.0},
+    {"first.hdf5", 4 * MEBIBYTE, MEBIBYTE + 32 * 1024, 101.0, 101.5},
   };
   for (const auto& example : cases)
   {
@@ -1034,11 +1037,11 @@ TEST(LiveLoggingRunTest, TheFirstWriteThatFailsIsToldAtOnceOverTheViewWithWhatTh
     double toldAt = -1.0;
     for (double t = 100.5; t <= 5000.0 && toldAt < 0.0; t += 0.5)
     {
-      if (t == 110.0)
+      if (t == example.filledAt)
         wallClock.advance(FileWriterLib::HDF5Format::FLUSH_INTERVAL);
       sendChunkFeed(live, ids, t - 0.5, t);
       // After the flush the disk fills to its last byte.
-      if (t == 110.0)
+      if (t == example.filledAt)
         disk.fillCompletely();
       const std::vector<std::string> toasts = live.notices.toasts();
       const std::vector<Notice> told = live.takeNotices();
@@ -1757,7 +1760,8 @@ TEST(LiveLoggingRunTest, EachPointIsLoggedWithTheOrientationTheSceneDrawsAtItsTi
 
 // In the host a user has (Generate Orientation on, as in a fresh home), a feed sends the fixes of the tracks users meet
 // in time order: a truck of positions alone that stands two minutes, a buoy at rest that gives its heading at some
-// fixes only, a car that gives speeds and no courses and turns, and two tracks that begin at rest, one giving speeds.
+// fixes only, a car that gives speeds and no courses and turns, and three tracks that begin at rest, two giving
+// speeds, of which one gives a heading at a fix of its rest.
 // A live log started while the truck and the buoy stand, at a time of their fixes, in files of 60 s whose second begins
 // while they still stand, reads back, file by file, drawing at every time the heading and pitch the scene drew. (Read
 // back, the file begun at the fixes in the stop drew no heading over it, and the car's north leg blended its
@@ -1773,8 +1777,12 @@ TEST(LiveLoggingRunTest, EachFileOfARunReadsBackWithTheHeadingsAndPitchesTheScen
   {
     LiveHost live;
     live.api.setSettings(&freshHome);
+    kelTest::Track headedAtRest = kelTest::restStart(1105.0, true);
+    headedAtRest.name = "start with speeds and a heading at rest";
+    headedAtRest.points[2].orientation = DOVeri::PIPoint(30.0 * kelCore::DEG2RAD, 0.0, 0.0);
     const std::vector<kelTest::Track> tracks{kelTest::truckThatStands(1000.0), kelTest::buoyWithSomeHeadings(1000.0),
-      kelTest::carTurningNorth(1050.0, true), kelTest::restStart(1105.0, false), kelTest::restStart(1105.0, true)};
+      kelTest::carTurningNorth(1050.0, true), kelTest::restStart(1105.0, false), kelTest::restStart(1105.0, true),
+      headedAtRest};
     std::multimap<double, std::pair<const kelTest::Track*, const DOVeri::PIPlatformPoint*>> feed;
     for (const kelTest::Track& track : tracks)
       for (const DOVeri::PIPlatformPoint& point : track.points)

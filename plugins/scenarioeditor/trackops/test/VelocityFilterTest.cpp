@@ -79,6 +79,7 @@ TEST(VelocityFilterTest, CalculatedSpeedsDropTheOutliers)
     {"the second point off the track", {northOf(0, 0), northOf(1, 5000), northOf(2, 200), northOf(3, 300)},
       {0, 2, 3}},
     {"a jump later on", {northOf(0, 0), northOf(1, 100), northOf(2, 9000), northOf(3, 300)}, {0, 1, 3}},
+    {"three points, the last off the track", {northOf(0, 0), northOf(1, 100), northOf(2, 9000)}, {0, 1}},
     // The host draws the last of the points of one time; a time goes or stays with all its points.
     {"a repeated time", {northOf(0, 0), northOf(1, 100), northOf(1, 110), northOf(2, 200)}, {0, 1, 1, 2}},
     {"three points at one time, the last off the track",
@@ -128,6 +129,12 @@ TEST(VelocityFilterTest, TheDialogConvertsAndTruncatesInTheSelectedUnits)
   EXPECT_FALSE(bounds->isHidden());
   EXPECT_EQ("The minimum speed is above the maximum speed: lower the minimum or raise the maximum.", bounds->text());
   dialog.setMaxVelocityMs(10.0);
+  EXPECT_TRUE(ok->isEnabled());
+  EXPECT_TRUE(bounds->isHidden());
+  // A maximum equal to the minimum lets the speeds at that bound pass.
+  dialog.setMaxUnits("kts");
+  dialog.setMaxVelocityMs(10.0);
+  EXPECT_EQ(dialog.minVelocityMs(), dialog.maxVelocityMs());
   EXPECT_TRUE(ok->isEnabled());
   EXPECT_TRUE(bounds->isHidden());
   dialog.setUsePlatformPosition(true);

@@ -201,12 +201,13 @@ private:
   std::optional<kelCore::Coordinate> withAngles_(const kelCore::Coordinate& coordinate,
     const DOVeri::PICoordReferenceFrame& frame, const kelCore::Vec3& angles);
   /// What drawLeg_ gives for the line that ends a leg: the coordinate with its own angles, where it took those the
-  /// scene ends the leg with, and the coordinate earth-fixed, where it keeps a velocity and the store's angles and the
-  /// leg needed it.
+  /// scene ends the leg with, the coordinate earth-fixed, where it keeps a velocity and the store's angles and the
+  /// leg needed it, and whether the host worked out the orientation at the line's time, where it was asked.
   struct LegEnd
   {
     std::optional<kelCore::Coordinate> own;
     std::optional<kelCore::Coordinate> stored;
+    std::optional<bool> workedOut;
   };
   /// Before the platform's line at `time` of the coordinate in the frame, which ends the leg from the platform's last
   /// line, where one of the two has angles: the read-back blends the leg's angles between its lines, while the scene
@@ -323,6 +324,8 @@ private:
     /// Whether the line is the position alone of a live log's point that waits for the heading of the first move.
     bool waits = false;
     std::optional<kelCore::Coordinate> stored;
+    /// Whether the host worked out the orientation at the line's time, where drawLeg_ asked it for the line's point.
+    std::optional<bool> workedOut;
   };
   std::map<uint64_t, LastLine> lastLines_;
   /// For a save, the times from `from` to the window's end at which the host worked out the orientation of the

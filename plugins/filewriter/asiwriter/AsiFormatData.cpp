@@ -545,6 +545,7 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   last.own = end.own;
   last.waits = waits;
   last.stored = end.stored;
+  last.workedOut = end.workedOut;
 }
 
 void AsiFormat::setConverterFrame_(const DOVeri::PICoordReferenceFrame& frame)
@@ -626,13 +627,18 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, double time, kelCore:
   if (last == lastLines_.end() || !(time > last->second.time) ||
       (!last->second.coordinate.hasOrientation() && !coordinate.hasOrientation()))
     return end;
-  const LastLine line = last->second;
   // The scene blends the leg between the angles of its ends, as the read-back blends it between those of its lines,
   // where the host worked out neither end's, and on the cubic through the ends' given velocities, where both lines
-  // carry the stored points' angles. Else it may draw the leg from or into angles along its path.
+  // carry the stored points' angles. Else it may draw the leg from or into angles along its path. The host's answer
+  // for the last line's time was asked where that line's point ended a leg, and holds while the line is the last: a
+  // point the store takes at that time later comes to be written after it.
   const bool endWorkedOut = coordinate.hasOrientation() && orientationWorkedOut_(platformId, time);
-  if (!endWorkedOut && !orientationWorkedOut_(platformId, line.time))
+  if (coordinate.hasOrientation())
+    end.workedOut = endWorkedOut;
+  const std::optional<bool>& lineWorkedOut = last->second.workedOut;
+  if (!endWorkedOut && !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, last->second.time)))
     return end;
+  const LastLine line = last->second;
   if (drawsStored)
     end.stored = earthFixed_(coordinate, frame);
   if (line.stored && end.stored && onTheCubic(*line.stored, *end.stored, time - line.time))
@@ -717,7 +723,7 @@ bool AsiFormat::orientationWorkedOutAt_(uint64_t platformId, double time)
 void AsiFormat::writePlatformLine_(uint64_t platformId, double time, const DOVeri::PICoordReferenceFrame& frame,
   const kelCore::Coordinate& given)
 {
-  lastLines_[platformId] = LastLine{time, given, frame, std::nullopt, false, std::nullopt};
+  lastLines_[platformId] = LastLine{time, given, frame, std::nullopt, false, std::nullopt, std::nullopt};
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
   const kelCore::CoordinateSystem written = coreCoordinateSystem(system);
   kelCore::Coordinate coordinate = given;

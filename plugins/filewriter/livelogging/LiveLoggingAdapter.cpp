@@ -227,7 +227,7 @@ void LiveLoggingAdapter::tellWriteFailure_()
   writeFailureTold_ = true;
   const int year = DOVeri::getReferenceYear();
   const double kept = format_->keptThrough();
-  const std::string keeps = kept < fileStart_ ? "It may keep nothing of what was logged."
+  const std::string keeps = kept <= fileStart_ ? "It may keep nothing of what was logged."
     : "It keeps at least what was logged from " + ordinalTimeString(fileStart_, year, 1) + " to " +
       ordinalTimeString(kept, year, 1) + ", " + UTILS::stringConvertToString(kept - fileStart_, 1, false) +
       " s of scenario time.";

@@ -995,7 +995,8 @@ std::map<uint64_t, std::vector<double>> keptPointTimes(const std::string& file)
 // file keeps at least the times all of whose lines reached its disk before the write that failed: none that it can
 // vouch for where its disk fills after its first fix, and the times before the last one of its flush 2 s of the wall
 // clock after its open, at 110 s of scenario time, where the disk has room until then. An HDF5 file keeps what its
-// flush at that time, or one at 101.5 s, wrote, after which its disk fills to the last byte.
+// flush at that time, or one at 101.5 s, wrote, after which its disk fills to the last byte; where that flush is the
+// one at its open, before its first fix, it keeps nothing of what was logged.
 TEST(LiveLoggingRunTest, TheFirstWriteThatFailsIsToldAtOnceOverTheViewWithWhatTheFileKeepsAndOnlyOnce)
 {
   constexpr size_t MEBIBYTE = 1024 * 1024;
@@ -1014,6 +1015,7 @@ TEST(LiveLoggingRunTest, TheFirstWriteThatFailsIsToldAtOnceOverTheViewWithWhatTh
     {"roomy.asi", MEBIBYTE, 16 * kelTest::FullFileSystem::PAGE, 109.5, 110.0},
     {"full.hdf5", 4 * MEBIBYTE, MEBIBYTE + 32 * 1024, 109.5, 110.0},
     {"first.hdf5", 4 * MEBIBYTE, MEBIBYTE + 32 * 1024, 101.0, 101.5},
+    {"opened.hdf5", 4 * MEBIBYTE, MEBIBYTE + 32 * 1024, -1.0, 100.5},
   };
   for (const auto& example : cases)
   {

@@ -102,34 +102,6 @@ void timedRuns(benchmark::State& state, const std::string& file, Create create, 
   }
 }
 
-/// Feeds every point through the live data API, logging into the named file unless it is empty.
-void feed(benchmark::State& state, const std::string& file)
-{
-  const auto create = [] {
-    std::vector<DOVeri::UniqueID_t> ids;
-    for (int p = 0; p < PLATFORMS; ++p)
-    {
-      const DOVeri::PIPlatformHeader header("P" + std::to_string(p), 0, "jet.png");
-      const DOVeri::PIPlatformPoint first = pointOf(p, 0);
-      ids.push_back(DOVeri::createPlatform(&header, &first));
-    }
-    return ids;
-  };
-  const auto send = [](kelTest::LiveLoggingHost& host, const std::vector<DOVeri::UniqueID_t>& ids) {
-    for (int step = 1; step <= STEPS; ++step)
-    {
-      host.scenario.setTime(1.0 + 0.1 * step);
-      for (int p = 0; p < PLATFORMS; ++p)
-      {
-        const DOVeri::PIPlatformPoint point = pointOf(p, step);
-        DOVeri::addDataPoint(ids[p], &point);
-      }
-    }
-  };
-  timedRuns(state, file, create, send);
-  state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
-}
-
 /// A moored ship's point at the step: at its place, with a velocity of zero and no angles.
 DOVeri::PIPlatformPoint mooredPointOf(int platform, int step)
 {
@@ -138,34 +110,55 @@ DOVeri::PIPlatformPoint mooredPointOf(int platform, int step)
     DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
 }
 
-/// Feeds the standing fleet's points through the live data API in a fresh home, logging into the named file unless it
-/// is empty.
-void standingFleet(benchmark::State& state, const std::string& file)
+/// A fleet of PLATFORMS, each named with the prefix and drawn with the icon, whose points at each step `pointAt` gives.
+struct Fleet
 {
-  kelTest::DataSettings freshHome(true);
-  const auto create = [] {
+  const char* prefix;
+  const char* icon;
+  DOVeri::PIPlatformPoint (*pointAt)(int platform, int step);
+};
+
+/// Feeds every point of the fleet through the live data API, with the settings where given, logging into the named
+/// file unless it is empty.
+void feedFleet(benchmark::State& state, const std::string& file, const Fleet& fleet,
+  kelTest::DataSettings* settings = nullptr)
+{
+  const auto create = [&fleet] {
     std::vector<DOVeri::UniqueID_t> ids;
     for (int p = 0; p < PLATFORMS; ++p)
     {
-      const DOVeri::PIPlatformHeader header("S" + std::to_string(p), 0, "ship.ive");
-      const DOVeri::PIPlatformPoint first = mooredPointOf(p, 0);
+      const DOVeri::PIPlatformHeader header(fleet.prefix + std::to_string(p), 0, fleet.icon);
+      const DOVeri::PIPlatformPoint first = fleet.pointAt(p, 0);
       ids.push_back(DOVeri::createPlatform(&header, &first));
     }
     return ids;
   };
-  const auto send = [](kelTest::LiveLoggingHost& host, const std::vector<DOVeri::UniqueID_t>& ids) {
+  const auto send = [&fleet](kelTest::LiveLoggingHost& host, const std::vector<DOVeri::UniqueID_t>& ids) {
     for (int step = 1; step <= STEPS; ++step)
     {
       host.scenario.setTime(1.0 + 0.1 * step);
       for (int p = 0; p < PLATFORMS; ++p)
       {
-        const DOVeri::PIPlatformPoint point = mooredPointOf(p, step);
+        const DOVeri::PIPlatformPoint point = fleet.pointAt(p, step);
         DOVeri::addDataPoint(ids[p], &point);
       }
     }
   };
-  timedRuns(state, file, create, send, &freshHome);
+  timedRuns(state, file, create, send, settings);
   state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+/// Feeds the jets' points, with their headings, logging into the named file unless it is empty.
+void feed(benchmark::State& state, const std::string& file)
+{
+  feedFleet(state, file, Fleet{"P", "jet.png", pointOf});
+}
+
+/// Feeds the standing fleet's points in a fresh home, logging into the named file unless it is empty.
+void standingFleet(benchmark::State& state, const std::string& file)
+{
+  kelTest::DataSettings freshHome(true);
+  feedFleet(state, file, Fleet{"S", "ship.ive", mooredPointOf}, &freshHome);
 }
 
 void BM_Feed_LoggingAsi(benchmark::State& state) { feed(state, outputPath(".asi")); }

@@ -1225,6 +1225,17 @@ TEST(LiveLoggingRunTest, AnHdf5RunLeftUnfinishedIsToldAtTheNextStartWithWhereItI
   EXPECT_EQ((std::vector<double>{100.0, 110.0}), hdf5PointTimesIn(file)[ship]);
 }
 
+/// A program that starts a live log of the platform into the file at 100 s and is killed while it logs.
+kelTest::KilledChild killedWhileLogging(const std::string& file, const std::string& platform)
+{
+  return kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
+    LiveHost live;
+    live.createPlatform(platform, 100.0);
+    holdUntilKilled(live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK);
+    return 0;
+  });
+}
+
 // Two programs (two processes of one working folder), Force Overwrite off in both, log into one HDF5 name. While the
 // first one's run holds its file beside the name, the second's start is refused as a start over an existing file is;
 // the first then closes into the name whole. A run that a killed program left there holds the name no longer: the
@@ -1257,12 +1268,7 @@ TEST(LiveLoggingRunTest, AnHdf5StartIntoANameWhoseRunAnotherProgramHoldsIsRefuse
     SCOPED_TRACE("left by a killed program");
     kelTest::ScratchDirectory scratch;
     const std::string file = scratch.file("same.hdf5");
-    const kelTest::KilledChild first = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
-      LiveHost live;
-      live.createPlatform("ship", 100.0);
-      holdUntilKilled(live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK);
-      return 0;
-    });
+    const kelTest::KilledChild first = killedWhileLogging(file, "ship");
     ASSERT_TRUE(first.held);
     ASSERT_TRUE(first.worked);
     const std::string left = file + ".unfinished";
@@ -1361,12 +1367,7 @@ TEST(LiveLoggingRunTest, AnAsiStartWithForceOverwriteIntoTheFileThatAKilledProgr
 {
   kelTest::ScratchDirectory scratch;
   const std::string file = scratch.file("same.asi");
-  const kelTest::KilledChild first = kelTest::inChildProcess([&](const kelTest::HoldUntilKilled& holdUntilKilled) {
-    LiveHost live;
-    live.createPlatform("killed", 100.0);
-    holdUntilKilled(live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK);
-    return 0;
-  });
+  const kelTest::KilledChild first = killedWhileLogging(file, "killed");
   ASSERT_TRUE(first.held);
   ASSERT_TRUE(first.worked);
   ASSERT_EQ(std::vector<std::string>{file}, filesIn(scratch.path()));

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/FileCreationMaskWatch.h"
+#include "testing/FilesIn.h"
 #include "testing/FullFileSystem.h"
 #include "testing/ScopedFileCreationMask.h"
 #include "testing/ScopedFileSizeLimit.h"
@@ -29,15 +30,6 @@ namespace fs = std::filesystem;
 /// The old contents, long enough to be told from any first bytes of a new file.
 const std::string OLD_CONTENTS = "the old contents, which a failed save keeps\n";
 
-/// The names in the folder, sorted.
-std::vector<std::string> namesIn(const std::string& folder)
-{
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 /// Watches a folder for new files and records, as each appears, any that the group or others may use, by
 /// its name and permissions.

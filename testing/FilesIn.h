@@ -1,6 +1,6 @@
 #pragma once
 
-// The files a run wrote into a folder, for the tests and fuzz targets that read them back. Header-only.
+// The files a run or a save wrote into a folder, for the tests and fuzz targets that read them back. Header-only.
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +9,16 @@
 
 namespace kelTest
 {
+
+/// The names of the entries in the folder itself, sorted.
+inline std::vector<std::string> namesIn(const std::string& folder)
+{
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 /// The files in the folder and below it, by name.
 inline std::vector<std::string> filesIn(const std::string& folder)

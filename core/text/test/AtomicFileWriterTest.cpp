@@ -25,6 +25,7 @@
 #include "core/text/LockFile.h"
 #include "testing/FailedSaves.h"
 #include "testing/FileModes.h"
+#include "testing/FilesIn.h"
 #include "testing/FullFileSystem.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ProcessesAtOneSignal.h"
@@ -520,15 +521,6 @@ TEST(AtomicFileWriterTest, AReplacementOfAFolderOpensNoFileAndSaysWhyAtOnce)
   EXPECT_EQ(1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator())) << "no new file";
 }
 
-/// The names in the folder, sorted.
-std::vector<std::string> namesIn(const std::string& folder)
-{
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // Two writers begin at one name, while it has no file or while it has one: the first to commit makes the file or
 // replaces the one there, and the second never replaces the first's but fails, keeps its complete file beside it
@@ -607,7 +599,7 @@ TEST(AtomicFileWriterTest, AWriterNeverReplacesAFileThatCameAtItsNameAfterItBega
     {
       EXPECT_TRUE(committed) << error;
       EXPECT_EQ("the second writer's\n", kelTest::readFile(path));
-      EXPECT_EQ((std::vector<std::string>{"same-2.hdf5", "same.hdf5"}), namesIn(scratch.path()));
+      EXPECT_EQ((std::vector<std::string>{"same-2.hdf5", "same.hdf5"}), kelTest::namesIn(scratch.path()));
       continue;
     }
     EXPECT_FALSE(committed);
@@ -620,7 +612,7 @@ TEST(AtomicFileWriterTest, AWriterNeverReplacesAFileThatCameAtItsNameAfterItBega
     {
       EXPECT_EQ(own, kept);
     }
-    EXPECT_EQ((std::vector<std::string>{"same-2.hdf5", "same-3.hdf5", "same.hdf5"}), namesIn(scratch.path()));
+    EXPECT_EQ((std::vector<std::string>{"same-2.hdf5", "same-3.hdf5", "same.hdf5"}), kelTest::namesIn(scratch.path()));
   }
 }
 

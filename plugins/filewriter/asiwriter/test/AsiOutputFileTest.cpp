@@ -27,6 +27,7 @@
 #include "plugins/filewriter/asiwriter/AsiWriter.h"
 #include "testing/FailedSaves.h"
 #include "testing/FileModes.h"
+#include "testing/FilesIn.h"
 #include "testing/FullFileSystem.h"
 #include "testing/KilledChild.h"
 #include "testing/PluginDataHost.h"
@@ -233,15 +234,6 @@ TEST_F(AsiOutputFileTest, ALiveLogWritesIntoItsFileAsItGoesWhereASaveKeepsTheOld
   EXPECT_TRUE(messages_.empty());
 }
 
-/// The names of the files in the folder, sorted.
-std::vector<std::string> namesIn(const std::string& folder)
-{
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // A process killed while it saves over a file leaves the file as it was and beside it what the save wrote, under a
 // name that says it is unfinished. The next save into the folder tells of it, and of every other such file no save
@@ -264,7 +256,7 @@ TEST_F(AsiOutputFileTest, ASaveKilledPartWayLeavesAnUnfinishedFileThatTheNextSav
   ASSERT_TRUE(saver.held);
   ASSERT_TRUE(saver.worked);
   ASSERT_TRUE(WIFSIGNALED(saver.status));
-  EXPECT_EQ((std::vector<std::string>{"run.asi", "run.asi.unfinished"}), namesIn(scratch_.path()));
+  EXPECT_EQ((std::vector<std::string>{"run.asi", "run.asi.unfinished"}), kelTest::namesIn(scratch_.path()));
   EXPECT_EQ(old, contentOf(path));
   EXPECT_EQ(MODE_LINE + written, contentOf(path + ".unfinished"));
 
@@ -289,7 +281,7 @@ TEST_F(AsiOutputFileTest, ASaveKilledPartWayLeavesAnUnfinishedFileThatTheNextSav
   EXPECT_EQ(MODE_LINE + written, contentOf(path + ".unfinished"));
   EXPECT_EQ((std::vector<std::string>{"busy.asi", "log.HDF5.unfinished", "notes.unfinished-x",
               "other.zip.unfinished-3", "run.asi", "run.asi.unfinished"}),
-    namesIn(scratch_.path()));
+    kelTest::namesIn(scratch_.path()));
 }
 
 // In a fresh home, a File > Export of a large scenario (three ships of 2000 fixes with velocities) over an older file is
@@ -357,13 +349,13 @@ TEST(AsiOutputFileExportTest, AnExportKilledAtAnyMomentLeavesTheOldFileOrTheNewO
       ASSERT_TRUE(WIFEXITED(exporter.status) && WEXITSTATUS(exporter.status) == 0)
         << kelTest::childEnd(exporter.status);
       EXPECT_TRUE(whole == kelTest::readFile(path)) << "the new file is whole";
-      EXPECT_EQ(std::vector<std::string>{"run.asi"}, namesIn(scratch.path()));
+      EXPECT_EQ(std::vector<std::string>{"run.asi"}, kelTest::namesIn(scratch.path()));
       continue;
     }
     ASSERT_TRUE(WIFSIGNALED(exporter.status) && WTERMSIG(exporter.status) == SIGXFSZ)
       << kelTest::childEnd(exporter.status);
     EXPECT_EQ(old, kelTest::readFile(path));
-    EXPECT_EQ((std::vector<std::string>{"run.asi", "run.asi.unfinished"}), namesIn(scratch.path()));
+    EXPECT_EQ((std::vector<std::string>{"run.asi", "run.asi.unfinished"}), kelTest::namesIn(scratch.path()));
     const std::string cutShort = kelTest::readFile(left);
     EXPECT_TRUE(cutShort.size() <= cut && whole.compare(0, cutShort.size(), cutShort) == 0)
       << "what the export wrote up to the kill";
@@ -467,7 +459,7 @@ TEST_F(AsiOutputFileTest, ASaveCutShortWhileWritingInPlaceLeavesTheCompleteFileT
     EXPECT_EQ(MODE_LINE, contentOf(path));
     EXPECT_TRUE(saved == contentOf(kept)) << "the complete file is kept";
     EXPECT_EQ((std::vector<std::string>{"run.asi", "run.asi.unfinished", "run.asi.unfinished.older"}),
-      namesIn(scratch.path()))
+      kelTest::namesIn(scratch.path()))
       << "the next save's own new file and its mark went, and the complete file is marked as the older copy";
 
     const size_t warnedBeforeLater = host_.notices(ZADezuri::NOTIFY_WARN).size();
@@ -528,7 +520,7 @@ TEST_F(AsiOutputFileTest, ASaveNeverReplacesAFileThatAnotherSaveMadeAtItsNameMea
     EXPECT_EQ(MODE_LINE + "PlatformData 1 \"1.\" 0.25 -0.5 12.\n", platformOf(path));
     EXPECT_EQ(MODE_LINE + "PlatformData 2 \"2.\" 0.25 -0.5 12.\n", platformOf(own));
     EXPECT_EQ((std::vector<std::string>{std::filesystem::path(own).filename().string(), name}),
-      namesIn(scratch.path()));
+      kelTest::namesIn(scratch.path()));
   }
 }
 

@@ -82,6 +82,8 @@ FileReaderEngine::Result LegacyReader::read(const std::string& path)
   std::vector<std::string> messages;
   ZADezuri::beginWaitCursor();
   FileReaderEngine::Result result = FileReaderEngine::READ;
+  // Whether a file reached the host: a failed or refused one sends nothing of itself.
+  bool transmitted = false;
   for (size_t i = 0; i < files.size() && result == FileReaderEngine::READ; ++i)
   {
     const bool append = i == 0 ? append_ : true;
@@ -97,7 +99,9 @@ FileReaderEngine::Result LegacyReader::read(const std::string& path)
       ZADezuri::endWaitCursor();
       return FileReaderEngine::CANCELED;
     }
-    if (outcome != AsiScenarioFile::TRANSMITTED)
+    if (outcome == AsiScenarioFile::TRANSMITTED)
+      transmitted = true;
+    else
       result =
         memberResult(outcome == AsiScenarioFile::REFUSED ? FileReaderEngine::REFUSED : FileReaderEngine::FAILED, i);
     // The first import named the scenario after its extracted file.
@@ -110,7 +114,10 @@ FileReaderEngine::Result LegacyReader::read(const std::string& path)
     result == FileReaderEngine::READ ? ZADezuri::NOTIFY_INFO : ZADezuri::NOTIFY_ERROR;
   for (const std::string& message : messages)
     ZADezuri::notify(message + "\n", severity, "");
-  DOVeri::clockAutoConfigureBeginEnd();
+  // The clock is set up from what was sent: a read that sent nothing leaves the scenario as it was, and the clock's
+  // word on a scenario without timed data would tell of a file that opened nothing.
+  if (transmitted)
+    DOVeri::clockAutoConfigureBeginEnd();
   ZADezuri::endWaitCursor();
   return result;
 }

@@ -159,19 +159,25 @@ TEST(FileMenuTest, AFileThatDoesNotOpenIsToldInABoxThatNamesItAndSaysWhy)
     const char* what;
     std::string file;
     std::string box;
-    /// A line that the console keeps and the box leaves out; none when empty.
-    std::string consoleOnly;
+    /// A line that neither the box nor the console tells, and the reason that the console tells instead; none when
+    /// empty.
+    std::string untold;
+    std::string consoleReason;
   } cases[] = {
     {"a model file, which no loader takes", SAMPLES_DIR "/beacon.opt",
      "box Problem Loading File: Error while attempting to load file: " SAMPLES_DIR
      "/beacon.opt. No suitable file loaders found\n", ""},
     {"an empty scenario", "", "", ""},
-    // The reader sets the clock up after a failed read as well, which the host sets to the start of the reference
-    // year without data: the warning that says so stays on the console.
+    // A read that sent nothing leaves the scenario as it was: the host's word on a scenario without timed data would
+    // tell of a file that opened nothing.
     {"an archive whose one member is a CSV file of no known format", STARTUP_FIXTURES_DIR "/csv-of-no-known-format.zip",
      "box Problem Loading File: " STARTUP_FIXTURES_DIR "/csv-of-no-known-format.zip did not load. | Unknown CSV file "
      "format detected | Failed to load file due to errors. |  | Check console for messages about the file load.\n",
-     "The scenario holds no timed data: its begin and end times were set to the start of its reference year.\n"},
+     "The scenario holds no timed data", "Unknown CSV file format detected"},
+    {"a GPX file of one empty track segment", STARTUP_FIXTURES_DIR "/gpx-of-an-empty-segment.gpx",
+     "box Problem Loading File: " STARTUP_FIXTURES_DIR "/gpx-of-an-empty-segment.gpx did not load. | " STARTUP_FIXTURES_DIR
+     "/gpx-of-an-empty-segment.gpx: no track point or waypoint is read, so nothing is opened: the file holds none | ",
+     "The scenario holds no timed data", "no track point or waypoint is read, so nothing is opened"},
   };
   for (const auto& row : cases)
   {
@@ -194,11 +200,12 @@ TEST(FileMenuTest, AFileThatDoesNotOpenIsToldInABoxThatNamesItAndSaysWhy)
     EXPECT_EQ(std::string::npos, text.find("Check console for messages.")) << row.what << "\n" << text;
     EXPECT_NE(std::string::npos, text.find("opened platforms 0 ")) << row.what << "\n" << text;
     EXPECT_TRUE(program.close()) << row.what;
-    if (!row.consoleOnly.empty())
+    if (!row.untold.empty())
     {
-      EXPECT_EQ(std::string::npos, text.find(row.consoleOnly.substr(0, row.consoleOnly.find('('))))
-        << row.what << "\n" << text;
-      EXPECT_NE(std::string::npos, startupTest::consoleLogs(program.home().path()).find(row.consoleOnly)) << row.what;
+      EXPECT_EQ(std::string::npos, text.find(row.untold)) << row.what << "\n" << text;
+      const std::string console = startupTest::consoleLogs(program.home().path());
+      EXPECT_EQ(std::string::npos, console.find(row.untold)) << row.what << "\n" << console;
+      EXPECT_NE(std::string::npos, console.find(row.consoleReason)) << row.what << "\n" << console;
     }
   }
 }

@@ -127,13 +127,34 @@ TEST_F(LegacyReaderTest, OffersItsPatternsAndNoIdentifier)
   EXPECT_EQ("", identifier);
 }
 
-TEST_F(LegacyReaderTest, AFailedImportStillSetsTheClockUpUnderTheBusyCursor)
+// A read that sent nothing leaves the scenario as it was: the clock is not set up again, so that the host's word on a
+// scenario without timed data does not follow the reader's own reason.
+TEST_F(LegacyReaderTest, AFailedImportLeavesTheClockAsItWasUnderTheBusyCursor)
 {
-  const std::string file = scratch_.write("range.csv", "HEADER\n");
-  EXPECT_EQ(-1, reader_.read(file));
-  EXPECT_EQ((std::vector<std::string>{"begin wait", "notify Unknown CSV file format detected\n", "clock span",
-              "end wait"}),
-            calls());
+  const std::string gpx = scratch_.file("ride.gpx");
+  const struct
+  {
+    const char* name;
+    const char* content;
+    std::vector<std::string> notices;
+  } cases[] = {
+    {"range.csv", "HEADER\n", {"Unknown CSV file format detected\n"}},
+    {"ride.gpx", "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<trk><trkseg></trkseg></trk>\n</gpx>\n",
+     {"Reading GPX file: " + gpx + "\n",
+      gpx + ": no track point or waypoint is read, so nothing is opened: the file holds none\n",
+      "Fatal error when loading GPX file\n"}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    host_.clearRequests();
+    EXPECT_EQ(-1, reader_.read(scratch_.write(c.name, c.content)));
+    std::vector<std::string> expected{"begin wait"};
+    for (const std::string& notice : c.notices)
+      expected.push_back("notify " + notice);
+    expected.push_back("end wait");
+    EXPECT_EQ(expected, calls());
+  }
 }
 
 TEST_F(LegacyReaderTest, AnArchiveWithoutMembersOfItsFormatsReadsNothing)

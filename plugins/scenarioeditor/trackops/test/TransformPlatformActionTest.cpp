@@ -115,6 +115,44 @@ TEST_F(TransformPlatformActionTest, ATimeShiftMovesTheChildrenAndTheClockAndSkip
   EXPECT_EQ(DOVeri::clockGetEnd(), DOVeri::clockGetTime()) << "the clock stays within the new span";
 }
 
+TEST_F(TransformPlatformActionTest, ATimeTransformThatWouldMoveAnEndBeforeZeroLeavesThePlatformAsItWasAndIsTold)
+{
+  const struct
+  {
+    const char* what;
+    double multiplication;
+    double addition;
+    const char* told;
+  } cases[] = {
+    {"a shift before 0 of the first point", 1.0, -250.0,
+     "Transform Platform left platform plane as it was: its point at 200 s would lie at -50 s, before time 0"},
+    {"a track turned round whose last point goes before 0", -1.0, 205.0,
+     "Transform Platform left platform plane as it was: its point at 210 s would lie at -5 s, before time 0"},
+    {"a track turned round within the scenario", -1.0, 210.0, nullptr},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    const uint64_t plane = platformAt("plane", {200, 210});
+    kelTest::NotifyCapture console;
+    run({plane}, true, [&c](TransformPlatformDialog& dialog) { setRow(dialog, "time", c.multiplication, c.addition); });
+    if (c.told)
+    {
+      EXPECT_EQ((Times{200, 210}), TrackOpsTest::times(TrackOpsTest::track(plane)));
+      EXPECT_EQ(std::vector<Ids>{}, announced());
+      ASSERT_EQ(1u, console.messages().size());
+      EXPECT_EQ(kelNotify::NOTIFY_WARN, console.messages()[0].severity);
+      EXPECT_EQ(c.told, console.messages()[0].text);
+    }
+    else
+    {
+      EXPECT_EQ((Times{0, 10}), TrackOpsTest::times(TrackOpsTest::track(plane)));
+      EXPECT_EQ((std::vector<Ids>{{plane}}), announced());
+      EXPECT_EQ("", console.text(kelNotify::NOTIFY_WARN));
+    }
+  }
+}
+
 TEST_F(TransformPlatformActionTest, AStaticPlatformKeepsItsTimeWhileItsPositionAndChildrenMove)
 {
   const uint64_t standing = platformAt("standing", {-1});

@@ -212,6 +212,30 @@ TEST(LiveLoggingRunTest, IntervalFilesEachHoldTheirIntervalAndAreReadBackByTheFi
   EXPECT_EQ(second, pointTimesIn(files[1])["ship"]);
 }
 
+TEST(LiveLoggingRunTest, EveryIntervalFileOfARunCarriesItsStartAndTheScenarioIdentifier)
+{
+  kelTest::ScratchDirectory scratch;
+  {
+    LiveHost live;
+    live.adapter.setScenarioIdentifier("Exercise 7");
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startInIntervals(scratch.file("run.asi")));
+    const uint64_t ship = live.createPlatform("ship", 1005.0);
+    for (double t = 1015.0; t <= 2305.0; t += 10.0)
+      live.sendPoint(ship, t);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  const std::vector<std::string> files = filesIn(scratch.path());
+  ASSERT_EQ(3u, files.size());
+  const char* const starts[] = {"001 1970 00:16:40.000000", "001 1970 00:26:40.000000", "001 1970 00:36:40.000000"};
+  for (size_t i = 0; i < files.size(); ++i)
+  {
+    std::ifstream in(files[i]);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(0u, text.find("# -*- Mode: sh -*-\n\n# Start logging at scenario time: " + std::string(starts[i]) +
+      "\n\n# Scenario Identifier: Exercise 7\n\n")) << files[i] << "\n" << text.substr(0, 300);
+  }
+}
+
 TEST(LiveLoggingRunTest, IntervalFilesOfARunWithAStartTimeKeepToTheIntervalsCountedFromThatTime)
 {
   // A run started at 1000 with 600-second intervals switches at the first boundary startTime + k * 600 after

@@ -148,18 +148,28 @@ void FileWriterPlugin::drawOnRefresh(int width, int)
 
 void FileWriterPlugin::listenToEvents(PIApplicationEvents_t event, void* eventData)
 {
+  // Each live scenario is named by its start, the next one that a feed opens while the clock runs live as well, so
+  // that the files logged of it do not pass for those of the one before.
+  const auto nameLiveScenario = [this] {
+    liveLogging().setScenarioIdentifier("Scenario Started at " +
+      UTILS::printTimeString(kelCore::systemTimeToSecsBgnYr(), kelCore::currentYear(), kelCore::TIMEFORMAT_ORDINAL, 6,
+        false, false, UTILS::NUMERIC_BASE_DECIMAL) +
+      " PID = " + std::to_string(getpid()));
+  };
   switch (event)
   {
   case PI_APPEVENT_LOADFILE:
+    if (FileWriterLib::LiveLoggingManager::loadBeginsLiveScenario(eventData))
+      nameLiveScenario();
+    else
+      liveLogging().setScenarioIdentifier("");
+    break;
   case PI_APPEVENT_CLOSEFILE:
   case PI_APPEVENT_LIVETOFILE:
     liveLogging().setScenarioIdentifier("");
     break;
   case PI_APPEVENT_TOLIVE:
-    liveLogging().setScenarioIdentifier("Scenario Started at " +
-      UTILS::printTimeString(kelCore::systemTimeToSecsBgnYr(), kelCore::currentYear(), kelCore::TIMEFORMAT_ORDINAL, 6,
-        false, false, UTILS::NUMERIC_BASE_DECIMAL) +
-      " PID = " + std::to_string(getpid()));
+    nameLiveScenario();
     break;
   default:
     break;

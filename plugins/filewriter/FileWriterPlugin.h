@@ -45,8 +45,9 @@ public:
   int ConfigureCommandLine(PIApp::CommandLineRegistration& registration) const override;
   int StartUp(const PIApp::CommandLineArguments& args) override;
   void drawOnRefresh(int width, int height) override;
-  /// A scenario going live names itself in the live-logging files by its start and the process id; loading,
-  /// closing or leaving live mode forgets the name. The live-logging manager hears every event.
+  /// A scenario going live names itself in the live-logging files by its start and the process id, as does the next
+  /// live scenario that a feed opens while the clock runs live; loading a file, closing or leaving live mode forgets
+  /// the name. The live-logging manager hears every event.
   void listenToEvents(PIApplicationEvents_t event, void* eventData) override;
 
   /// Shows the export window, built on first use; without a loaded scenario only a message box; 1.

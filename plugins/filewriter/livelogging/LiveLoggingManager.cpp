@@ -156,15 +156,17 @@ void LiveLoggingManager::writeOutputMessage_(const std::string& text)
   ZADezuri::showToastNotification(text, ZADezuri::TOASTDURATION_LONG);
 }
 
+bool LiveLoggingManager::loadBeginsLiveScenario(const void* data)
+{
+  return data == nullptr && inLiveMode();
+}
+
 void LiveLoggingManager::listenToEvents(PIApplicationEvents_t event, void* data)
 {
   switch (event)
   {
   case PI_APPEVENT_LOADFILE:
-    // A live scenario's initialisation announces its load without a file name. Where the clock runs live already,
-    // as a feed keeps it when it deletes its scenario and opens the next one, no change of mode follows: the next
-    // live scenario begins here.
-    if (data == nullptr && inLiveMode())
+    if (loadBeginsLiveScenario(data))
       enterLiveMode_();
     else
       leaveLiveMode_();

@@ -40,6 +40,10 @@ public:
   /// Takes the settings from the options, else from the registry; may start at once; makes the two actions.
   void processCommandLine(const PIApp::CommandLineArguments& args);
   void listenToEvents(PIApplicationEvents_t event, void* data);
+  /// Whether a load announced with the data begins the next live scenario: a live scenario's initialisation announces
+  /// its load without a file name, and where the clock runs live already, as a feed keeps it when it deletes its
+  /// scenario and opens the next one, no change of mode follows.
+  static bool loadBeginsLiveScenario(const void* data);
   /// Shows the dialog, made on first use.
   void showDialog();
   /// Deletes the dialog.

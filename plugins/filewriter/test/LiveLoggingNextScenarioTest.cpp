@@ -28,6 +28,7 @@
 #include "testing/HostRecording.h"
 #include "testing/PluginHost.h"
 #include "testing/QtTestApplication.h"
+#include "testing/ScopedSystemTime.h"
 #include "testing/ScratchDirectory.h"
 
 using FileWriterTest::Arguments;
@@ -164,6 +165,51 @@ TEST_F(LiveLoggingNextScenarioTest, ARecordingPendingAfterTheFeedDeletesItsScena
     plugin_.Close();
     host_.host.server.deletePluginObjects(&host_.plugin);
   }
+}
+
+// An interval run that goes on into the next live scenario names each scenario in the files logged of it by the
+// scenario's own start: the files of the first scenario the first, the file of the next scenario the next.
+TEST_F(LiveLoggingNextScenarioTest, AnIntervalRunGoingOnIntoTheNextScenarioNamesEachScenarioInItsFilesByItsStart)
+{
+  kelTest::ScopedSystemTime now;
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("run.asi");
+  ASSERT_EQ(0, plugin_.StartUp(Arguments({"liveLogging-useInterval"},
+    {{"liveLogging-filename", file}, {"liveLogging-interval", "1"}})));
+  const uint64_t first = openScenarioWith("first", 100.0, true);
+  FileWriterLib::LiveLoggingManager& manager = *plugin_.liveLoggingManager();
+  manager.showDialog();
+  manager.dialog()->onCmdStartRecording(nullptr, nullptr);
+  feed(first, 100.0, 180.0);
+  DOVeri::deleteScenario();
+  // The feed opens its next scenario ten minutes later.
+  now.advance(600.0);
+  const uint64_t second = openScenarioWith("second", 200.0, false);
+  feed(second, 200.0, 210.0);
+  manager.dialog()->onCmdStopRecording(nullptr, nullptr);
+
+  const int year = DOVeri::getReferenceYear();
+  const std::string firstName = "Scenario Started at 318 2023 22:13:20.000000 PID = " + std::to_string(getpid());
+  const std::string nextName = "Scenario Started at 318 2023 22:23:20.000000 PID = " + std::to_string(getpid());
+  const struct
+  {
+    double start;
+    const std::string& name;
+  } files[] = {{100.0, firstName}, {160.0, firstName}, {200.0, nextName}};
+  std::set<std::string> written;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.path()))
+    written.insert(entry.path().string());
+  ASSERT_EQ(3u, written.size());
+  for (const auto& logged : files)
+  {
+    const std::string path = FileWriterLib::addTimeStamp(logged.start, year, file);
+    EXPECT_EQ(1u, written.count(path)) << path;
+    const std::string text = kelTest::readFile(path);
+    const std::string begins = "# -*- Mode: sh -*-\n\n# Start logging at scenario time: " +
+      FileWriterLib::ordinalTimeString(logged.start, year, 6) + "\n\n# Scenario Identifier: " + logged.name + "\n\n";
+    EXPECT_EQ(begins, text.substr(0, begins.size())) << path;
+  }
+  DOVeri::deleteScenario();
 }
 
 }

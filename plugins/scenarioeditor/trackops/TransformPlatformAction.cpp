@@ -15,6 +15,7 @@
 #include "plugins/scenarioeditor/trackops/PlatformTransform.h"
 #include "plugins/scenarioeditor/trackops/TrackRewrite.h"
 #include "plugins/scenarioeditor/trackops/TransformPlatformDialog.h"
+#include "utils/text/StringConversion.h"
 
 namespace QtSep
 {
@@ -32,6 +33,13 @@ void appendChildren(int (*list)(DOVeri::UniqueID_t, std::vector<DOVeri::UniqueID
   std::vector<DOVeri::UniqueID_t> found;
   list(host, &found);
   children.insert(children.end(), found.begin(), found.end());
+}
+
+/// A scenario time in a message: seconds in fixed notation to the millisecond, without trailing zeros, as a time of
+/// a day or more would otherwise be shown with an exponent.
+std::string secondsText(double seconds)
+{
+  return UTILS::stringConvertToString(seconds, 3, true);
 }
 
 /// The first of the points that lies past a pole, where the system is geodetic, or none.
@@ -88,7 +96,7 @@ void TransformPlatformAction::run_(const std::vector<EntityInfo>& platforms)
         {
           // Scenario times count from the start of its reference year: no track is moved to before it.
           kelNotify::notify(kelNotify::NOTIFY_WARN) << "Transform Platform left platform " << platform.name
-            << " as it was: its point at " << end << " s would lie at " << transformed(end)
+            << " as it was: its point at " << secondsText(end) << " s would lie at " << secondsText(transformed(end))
             << " s, before time 0\n";
           continue;
         }
@@ -114,7 +122,7 @@ void TransformPlatformAction::run_(const std::vector<EntityInfo>& platforms)
     {
       // A latitude past a pole is no place: the reader refuses such a line, and the track is not folded over it.
       kelNotify::notify(kelNotify::NOTIFY_WARN) << "Transform Platform left platform " << platform.name
-        << " as it was: its point at " << pastPole->time << " s would lie at latitude "
+        << " as it was: its point at " << secondsText(pastPole->time) << " s would lie at latitude "
         << pastPole->position.x * kelCore::RAD2DEG << " degrees, past a pole\n";
       continue;
     }

@@ -120,25 +120,30 @@ TEST_F(TransformPlatformActionTest, ATimeTransformThatWouldMoveAnEndBeforeZeroLe
   const struct
   {
     const char* what;
+    Times track;
     double multiplication;
     double addition;
-    const char* told;
+    const char* told;  ///< the warning; none where the track is transformed
+    Times transformed;
   } cases[] = {
-    {"a shift before 0 of the first point", 1.0, -250.0,
-     "Transform Platform left platform plane as it was: its point at 200 s would lie at -50 s, before time 0"},
-    {"a track turned round whose last point goes before 0", -1.0, 205.0,
-     "Transform Platform left platform plane as it was: its point at 210 s would lie at -5 s, before time 0"},
-    {"a track turned round within the scenario", -1.0, 210.0, nullptr},
+    {"a shift before 0 of the first point", {200, 210}, 1.0, -250.0,
+     "Transform Platform left platform plane as it was: its point at 200 s would lie at -50 s, before time 0", {}},
+    {"a track turned round whose last point goes before 0", {200, 210}, -1.0, 205.0,
+     "Transform Platform left platform plane as it was: its point at 210 s would lie at -5 s, before time 0", {}},
+    {"a shift before 0 of a track on its second day", {86400.25, 86410.25}, 1.0, -86500.0,
+     "Transform Platform left platform plane as it was: its point at 86400.25 s would lie at -99.75 s, before time 0",
+     {}},
+    {"a track turned round within the scenario", {200, 210}, -1.0, 210.0, nullptr, {0, 10}},
   };
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.what);
-    const uint64_t plane = platformAt("plane", {200, 210});
+    const uint64_t plane = platformAt("plane", c.track);
     kelTest::NotifyCapture console;
     run({plane}, true, [&c](TransformPlatformDialog& dialog) { setRow(dialog, "time", c.multiplication, c.addition); });
     if (c.told)
     {
-      EXPECT_EQ((Times{200, 210}), TrackOpsTest::times(TrackOpsTest::track(plane)));
+      EXPECT_EQ(c.track, TrackOpsTest::times(TrackOpsTest::track(plane)));
       EXPECT_EQ(std::vector<Ids>{}, announced());
       ASSERT_EQ(1u, console.messages().size());
       EXPECT_EQ(kelNotify::NOTIFY_WARN, console.messages()[0].severity);
@@ -146,7 +151,7 @@ TEST_F(TransformPlatformActionTest, ATimeTransformThatWouldMoveAnEndBeforeZeroLe
     }
     else
     {
-      EXPECT_EQ((Times{0, 10}), TrackOpsTest::times(TrackOpsTest::track(plane)));
+      EXPECT_EQ(c.transformed, TrackOpsTest::times(TrackOpsTest::track(plane)));
       EXPECT_EQ((std::vector<Ids>{{plane}}), announced());
       EXPECT_EQ("", console.text(kelNotify::NOTIFY_WARN));
     }

@@ -130,8 +130,10 @@ void LayoutManager::initializeLayout(bool clear, const QString& layoutFile)
 
 void LayoutManager::save()
 {
-  saveLayout_(true);
-  layoutStore_->save();
+  saveLayout_(false);
+  // The store's own save warns where its file is not written.
+  if (layoutStore_->save() == 0)
+    tellSaved_();
 }
 
 void LayoutManager::restoreAndSaveLayout_(bool showToast)
@@ -175,11 +177,14 @@ void LayoutManager::saveLayoutFile_()
     QString::fromStdString(kelCore::ORVANE10_SETTINGS_FILE_PATTERNS));
   if (file.isEmpty())
     return;
-  saveLayout_(true);
+  saveLayout_(false);
   const UTILS::FileFailureBox failure;
-  // The layout's own file is written when the program saves its layout.
+  // The layout's own file is written when the program saves its layout, as after "Save Layout".
   if (layoutStore_->saveSettingsFileAs(file, false) == 0 || layoutStore_->isOwnFile(file))
+  {
+    tellSaved_();
     return;
+  }
   // The settings file says only that it was not written; a file replaced the same way, beside the
   // layout file, learns why.
   QSaveFile probe(file);
@@ -291,7 +296,12 @@ void LayoutManager::saveLayout_(bool showToast) const
   layoutStore_->setValue(keys::CURRENT_TABS, tabs);
 
   if (showToast)
-    window.toast()->showText(tr("Layout saved"), kelQt::Toast::DURATION_SHORT);
+    tellSaved_();
+}
+
+void LayoutManager::tellSaved_() const
+{
+  mainWindow_.toast()->showText(tr("Layout saved"), kelQt::Toast::DURATION_SHORT);
 }
 
 void LayoutManager::restoreTabIndices_()

@@ -36,7 +36,7 @@ public:
   /// The start-up restore: with clear the stored layout is forgotten first; a non-empty layout
   /// file is loaded over it. Files loaded into the store later are restored on the next event-loop turn.
   void initializeLayout(bool clear, const QString& layoutFile);
-  /// Stores the current layout, says so, and writes the layout file.
+  /// Stores the current layout and writes the layout file; says that the layout was saved once the file is written.
   void save();
   /// Switches the window, or the floating main view, to or from full screen. With screenFromStore
   /// the window enters full screen on the stored screen; otherwise its geometry is stored to return to.
@@ -51,6 +51,8 @@ private slots:
   void restoreTabIndices_();
   /// Stores the current layout in the store (in memory only).
   void saveLayout_(bool showToast = true) const;
+  /// Tells over the view that the layout was saved.
+  void tellSaved_() const;
   /// Restores and stores on the next turn of the event loop.
   void queueRestoreLayout_();
   /// Stores the current layout and writes every value of the store into a file the user picks.

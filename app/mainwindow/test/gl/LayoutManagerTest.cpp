@@ -559,6 +559,35 @@ TEST_F(LayoutManagerTest, ALayoutSavedIntoAFolderThatTakesNoFileGetsABoxNamingTh
   EXPECT_FALSE(QFile::exists(file));
 }
 
+// A folder that stands at a layout file's name takes no file, whoever runs the test: neither the close nor "Save
+// Layout As..." says that the layout was saved, and the console tells why.
+TEST_F(LayoutManagerTest, TheLayoutIsToldSavedOnlyWhereItsFileIsWritten)
+{
+  const QString other = QString::fromStdString(scratch.file("other.ini"));
+  const struct
+  {
+    const char* what;
+    QString file;  ///< the file that is not written
+    bool closing;
+  } cases[] = {{"Save Layout As...", other, false}, {"the close", layoutFile(), true}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    auto window = restoredWindow();
+    window->setDialogRunner(std::make_shared<kelTest::BoxTextRunner>());
+    ASSERT_EQ(0, ::mkdir(c.file.toStdString().c_str(), 0755));
+    kelTest::NotifyCapture console;
+    dialogs->answer = other;
+    if (c.closing)
+      EXPECT_TRUE(window->close());
+    else
+      registered(*window, "Save Layout To File")->trigger();
+    EXPECT_NE(viewToastText(*window), "Layout saved");
+    EXPECT_NE(std::string::npos, console.text().find("Could not write " + std::string(c.closing ? "settings file " : "") +
+      c.file.toStdString())) << console.text();
+  }
+}
+
 TEST_F(LayoutManagerTest, SavingAsTheLayoutFileItselfWritesNothingYet)
 {
   auto window = restoredWindow();

@@ -87,20 +87,9 @@ void TransformPlatformAction::run_(const std::vector<EntityInfo>& platforms)
     if (time.ticked)
     {
       const double earliest = DOVeri::getEarliestTime(platform.id);
-      if (earliest != -1.0)
-      {
-        // The end of the track that the transform moves before 0, the earliest first; a multiplication below 0
-        // turns the track round.
-        const double end = isBadTime(transformed(earliest)) ? earliest : DOVeri::getLatestTime(platform.id);
-        if (isBadTime(transformed(end)))
-        {
-          // Scenario times count from the start of its reference year: no track is moved to before it.
-          kelNotify::notify(kelNotify::NOTIFY_WARN) << "Transform Platform left platform " << platform.name
-            << " as it was: its point at " << secondsText(end) << " s would lie at " << secondsText(transformed(end))
-            << " s, before time 0\n";
-          continue;
-        }
-      }
+      if (earliest != -1.0 &&
+          (isBadTime(transformed(earliest)) || isBadTime(transformed(DOVeri::getLatestTime(platform.id)))))
+        continue;
     }
     // The whole track, points before 0 included, as the write-back replaces all of it.
     std::vector<DOVeri::PIPlatformPoint> points =

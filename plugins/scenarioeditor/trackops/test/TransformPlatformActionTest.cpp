@@ -115,7 +115,7 @@ TEST_F(TransformPlatformActionTest, ATimeShiftMovesTheChildrenAndTheClockAndSkip
   EXPECT_EQ(DOVeri::clockGetEnd(), DOVeri::clockGetTime()) << "the clock stays within the new span";
 }
 
-TEST_F(TransformPlatformActionTest, ATimeTransformThatWouldMoveAnEndBeforeZeroLeavesThePlatformAsItWasAndIsTold)
+TEST_F(TransformPlatformActionTest, ATimeTransformThatWouldMoveAnEndBeforeZeroLeavesThePlatformAsItWas)
 {
   const struct
   {
@@ -123,17 +123,12 @@ TEST_F(TransformPlatformActionTest, ATimeTransformThatWouldMoveAnEndBeforeZeroLe
     Times track;
     double multiplication;
     double addition;
-    const char* told;  ///< the warning; none where the track is transformed
-    Times transformed;
+    Times transformed;  ///< none where the platform is left as it was
   } cases[] = {
-    {"a shift before 0 of the first point", {200, 210}, 1.0, -250.0,
-     "Transform Platform left platform plane as it was: its point at 200 s would lie at -50 s, before time 0", {}},
-    {"a track turned round whose last point goes before 0", {200, 210}, -1.0, 205.0,
-     "Transform Platform left platform plane as it was: its point at 210 s would lie at -5 s, before time 0", {}},
-    {"a shift before 0 of a track on its second day", {86400.25, 86410.25}, 1.0, -86500.0,
-     "Transform Platform left platform plane as it was: its point at 86400.25 s would lie at -99.75 s, before time 0",
-     {}},
-    {"a track turned round within the scenario", {200, 210}, -1.0, 210.0, nullptr, {0, 10}},
+    {"a shift before 0 of the first point", {200, 210}, 1.0, -250.0, {}},
+    {"a track turned round whose last point goes before 0", {200, 210}, -1.0, 205.0, {}},
+    {"a shift before 0 of a track on its second day", {86400.25, 86410.25}, 1.0, -86500.0, {}},
+    {"a track turned round within the scenario", {200, 210}, -1.0, 210.0, {0, 10}},
   };
   for (const auto& c : cases)
   {
@@ -141,20 +136,11 @@ TEST_F(TransformPlatformActionTest, ATimeTransformThatWouldMoveAnEndBeforeZeroLe
     const uint64_t plane = platformAt("plane", c.track);
     kelTest::NotifyCapture console;
     run({plane}, true, [&c](TransformPlatformDialog& dialog) { setRow(dialog, "time", c.multiplication, c.addition); });
-    if (c.told)
-    {
-      EXPECT_EQ(c.track, TrackOpsTest::times(TrackOpsTest::track(plane)));
-      EXPECT_EQ(std::vector<Ids>{}, announced());
-      ASSERT_EQ(1u, console.messages().size());
-      EXPECT_EQ(kelNotify::NOTIFY_WARN, console.messages()[0].severity);
-      EXPECT_EQ(c.told, console.messages()[0].text);
-    }
-    else
-    {
-      EXPECT_EQ(c.transformed, TrackOpsTest::times(TrackOpsTest::track(plane)));
-      EXPECT_EQ((std::vector<Ids>{{plane}}), announced());
-      EXPECT_EQ("", console.text(kelNotify::NOTIFY_WARN));
-    }
+    const bool leftAsItWas = c.transformed.empty();
+    EXPECT_EQ(leftAsItWas ? c.track : c.transformed, TrackOpsTest::times(TrackOpsTest::track(plane)));
+    EXPECT_EQ(leftAsItWas ? std::vector<Ids>{} : std::vector<Ids>{{plane}}, announced());
+    // The skip is silent, as a transform within the scenario is.
+    EXPECT_EQ("", console.text(kelNotify::NOTIFY_WARN));
   }
 }
 

@@ -1827,11 +1827,23 @@ TEST(LiveLoggingRunTest, EachFileOfARunReadsBackWithTheHeadingsAndPitchesTheScen
   }
 }
 
+/// A car of positions only, as carTurningNorth, whose user typed a heading of 100 degrees at its fix of 30 s, on its
+/// leg east.
+kelTest::Track carWithATypedHeading(double t0)
+{
+  kelTest::Track car = kelTest::carTurningNorth(t0, false);
+  car.name = "car with a typed heading";
+  car.points[3].orientation = DOVeri::PIPoint(100.0 * kelCore::DEG2RAD, 0.0, 0.0);
+  return car;
+}
+
 // In the host a user has, a live log in files of an interval, begun at a track's first fix, stops at a time at or
 // after the last fix it logs. Every file the run leaves opens in the file reader and draws, at every half second of its
 // interval, the heading and pitch the scene drew: a file whose interval lies in a pause of the feed, as the scene draws
 // the platform across the pause, and the file begun at a last fix on a boundary, with that fix (both held nothing,
-// which the reader does not open).
+// which the reader does not open); and a file begun at a fix with a typed heading, where the scene holds over the leg
+// after it the heading it works out for the next fix (read back, it blended the typed heading into it, 5 degrees off
+// midway).
 TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInterval)
 {
   const struct
@@ -1845,6 +1857,7 @@ TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInter
     {"a ride across a pause of whole files", kelTest::rideAcrossAPause(1000.0), 600.0, 3000.0, 4},
     {"a last fix on a boundary, stopped at it", kelTest::carTurningNorth(1000.0, false), 60.0, 1120.0, 3},
     {"a last fix on a boundary, stopped after it", kelTest::carTurningNorth(1000.0, false), 60.0, 1140.0, 3},
+    {"a file begun at a typed heading", carWithATypedHeading(1000.0), 30.0, 1110.0, 4},
   };
   for (const auto& row : cases)
   {

@@ -323,8 +323,13 @@ inline ReadBackKinds kindsReadBackToday(Road road)
   kinds.runs.betweenFixes = false;
   if (road == Road::LIVE_LOG || road == Road::KILLED_LOG)
   {
-    // A file whose interval lies in a pause holds nothing of the platform and is not read (the scene draws it across
-    // the pause), and a stop while the next file is pending leaves that file without the fixes after its boundary.
+    // Pauses: a file that ends in a pause is closed when the first fix after it comes, and holds what the scene drew
+    // then, which the fixes after it may still change: a rest whose first move comes in a later file is read back
+    // north where the scene heads it with that move (58.8 degrees drawn, 0 read back), and the file's end in the
+    // pause, written with the angles the scene draws there, is blended from a heading given before it where the scene
+    // holds the one it works out after the pause (193.1 drawn, 203.0 read back). A file's first fix without a velocity
+    // followed only by that end reads back at rest (19.5 m/s apart), and an end amid a pause of a few minutes lies up
+    // to 1.03 cm from the scene.
     kinds.tracks.pauses = false;
     // A killed log: the log flushes its file by the wall clock, 2 s after its last flush, and the road feeds its fixes
     // without stepping that clock, so that a kill finds all but the first fix in the buffer; the road is held once it

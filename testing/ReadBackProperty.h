@@ -323,23 +323,19 @@ inline ReadBackKinds kindsReadBackToday(Road road)
   kinds.runs.betweenFixes = false;
   if (road == Road::LIVE_LOG || road == Road::KILLED_LOG)
   {
-    // A file whose interval lies in a pause holds nothing of the platform and is not read (the scene draws it across
-    // the pause), and a stop while the next file is pending leaves that file without the fixes after its boundary.
+    // Pauses: a file that ends in a pause is closed when the first fix after it comes, and holds what the scene drew
+    // then, which the fixes after it may still change: a rest whose first move comes in a later file is read back
+    // north where the scene heads it with that move (58.8 degrees drawn, 0 read back), and the file's end in the
+    // pause, written with the angles the scene draws there, is blended from a heading given before it where the scene
+    // holds the one it works out after the pause (193.1 drawn, 203.0 read back). A file's first fix without a velocity
+    // followed only by that end reads back at rest (19.5 m/s apart), and an end amid a pause of a few minutes lies up
+    // to 1.03 cm from the scene.
     kinds.tracks.pauses = false;
-    // Headings at some fixes: a file begun at a fix inside such a track blends toward the next given heading where
-    // the scene holds (253.8 degrees drawn, 249.6 read back).
-    kinds.tracks.someHeadings = false;
-    // A last fix on a file boundary: the run's stop leaves the next file empty, which is not read.
-    kinds.runs.lastFixOnABoundary = false;
     // A killed log: the log flushes its file by the wall clock, 2 s after its last flush, and the road feeds its fixes
     // without stepping that clock, so that a kill finds all but the first fix in the buffer; the road is held once it
     // steps the wall clock with the feed (and the fixes that arrive within the late span after a file boundary, held
     // back for the next file, are still to be looked at then).
     kinds.held = road != Road::KILLED_LOG;
-    // A stop after the last fix: the log writes the last fix with the heading held over the leg before it, and the
-    // fix's own heading at the stop, in a point the feed never sent (137.567 degrees drawn at the last fix of a
-    // straight leg with speeds, 137.466 read back).
-    kinds.runs.stopsAfterTheLastFix = false;
   }
   return kinds;
 }

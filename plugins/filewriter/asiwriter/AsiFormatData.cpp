@@ -636,7 +636,13 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, double time, kelCore:
   if (coordinate.hasOrientation())
     end.workedOut = endWorkedOut;
   const std::optional<bool>& lineWorkedOut = last->second.workedOut;
-  if (!endWorkedOut && !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, last->second.time)))
+  // A live log's point written without the angles the host worked out for it has them worked out again by the
+  // read-back, which may draw the leg into it on the cubic through the velocity of the line before, blending from
+  // that line's angles where the scene holds those it worked out.
+  const bool endWorkedOutAgain = !saves_ && !coordinate.hasOrientation() && last->second.coordinate.hasVelocity() &&
+    orientationWorkedOut_(platformId, time);
+  if (!endWorkedOut && !endWorkedOutAgain &&
+      !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, last->second.time)))
     return end;
   const LastLine line = last->second;
   if (drawsStored)

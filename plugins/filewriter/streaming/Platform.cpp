@@ -291,13 +291,28 @@ bool Platform::pending(double t0, double t1) const
     return false;
   if (state_ == Marker)
     return true;
-  if (points_.empty())
-    return false;
-  if (points_.front().time == -1.0)
+  if (!points_.empty() && points_.front().time == -1.0)
     return true;
-  if (points_.back().time < t0)
-    return false;
-  return points_.front().time <= t1;
+  if (!points_.empty() && points_.back().time >= t0 && points_.front().time <= t1)
+    return true;
+  return drawnFromAnEarlierFile_();
+}
+
+bool Platform::drawnFromAnEarlierFile_() const
+{
+  DOVeri::PIPlatformPoint start;
+  return state_ == Made && !active() && hostPoint_(dataStartTime_, DOVeri::PI_RETRIEVE_INTERPOLATE, start);
+}
+
+void Platform::makeFromTheHost_(double t1)
+{
+  if (!drawnFromAnEarlierFile_())
+    return;
+  DOVeri::PIPlatformPoint end;
+  if (t1 - dataStartTime_ >= SAME_TIME && hostPointAt_(t1, end))
+    addPoint_(end);
+  makePlatform_(t1);
+  writeGeneric_(startTime_, endTime_);
 }
 
 void Platform::flush(PluginClient::Interfaces::LiveLoggingInterface::FlushType type)
@@ -338,8 +353,13 @@ void Platform::close(double t0, double t1)
   }
   if (!active())
   {
-    if (points_.empty())
+    // A platform made in an earlier file that has no point of its own in this one, as one in a pause of its feed,
+    // is written as the host draws it over the file.
+    if (points_.empty() || (points_.front().time != -1.0 && points_.front().time > t1))
+    {
+      makeFromTheHost_(t1);
       return;
+    }
     if (points_.front().time == -1.0)
     {
       makeStaticPlatform_(t0, t1);
@@ -347,8 +367,6 @@ void Platform::close(double t0, double t1)
       state_ = StaticAtClose;
       return;
     }
-    if (points_.front().time > t1)
-      return;
     auto last = std::find_if(points_.begin(), points_.end(),
       [t1](const DOVeri::PIPlatformPoint& point) { return point.time > t1; });
     size_t count = static_cast<size_t>(last - points_.begin());

@@ -71,6 +71,11 @@ private:
   /// The host's point at the time, interpolated, dated there; whether one was delivered.
   bool hostPointAt_(double time, DOVeri::PIPlatformPoint& point) const;
   void createChildren_(double t0, double t1);
+  /// Whether the platform, made in an earlier file of the run and not in this one, is drawn by the host at this
+  /// file's start.
+  bool drawnFromAnEarlierFile_() const;
+  /// Makes such a platform from the host's points at this file's start and at t1.
+  void makeFromTheHost_(double t1);
 
   std::deque<DOVeri::PIPlatformPoint> points_;
   DOVeri::PIPlatformPoint staticPoint_;

@@ -1851,6 +1851,81 @@ TEST(LiveLoggingRunTest, EachFileOfARunReadsBackWithTheHeadingsAndPitchesTheScen
   }
 }
 
+/// A car of positions only, as carTurningNorth, whose user typed a heading of 100 degrees at its fix of 30 s, on its
+/// leg east.
+kelTest::Track carWithATypedHeading(double t0)
+{
+  kelTest::Track car = kelTest::carTurningNorth(t0, false);
+  car.name = "car with a typed heading";
+  car.points[3].orientation = DOVeri::PIPoint(100.0 * kelCore::DEG2RAD, 0.0, 0.0);
+  return car;
+}
+
+// In the host a user has, a live log in files of an interval, begun at a track's first fix, stops at a time at or
+// after the last fix it logs. Every file the run leaves opens in the file reader and draws, at every half second of its
+// interval, the heading and pitch the scene drew: a file whose interval lies in a pause of the feed, as the scene draws
+// the platform across the pause, and the file begun at a last fix on a boundary, with that fix (both held nothing,
+// which the reader does not open); and a file begun at a fix with a typed heading, where the scene holds over the leg
+// after it the heading it works out for the next fix (read back, it blended the typed heading into it, 5 degrees off
+// midway).
+TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInterval)
+{
+  const struct
+  {
+    const char* what;
+    kelTest::Track track;
+    double interval;
+    double stop;
+    size_t files;
+  } cases[] = {
+    {"a ride across a pause of whole files", kelTest::rideAcrossAPause(1000.0), 600.0, 3000.0, 4},
+    {"a last fix on a boundary, stopped at it", kelTest::carTurningNorth(1000.0, false), 60.0, 1120.0, 3},
+    {"a last fix on a boundary, stopped after it", kelTest::carTurningNorth(1000.0, false), 60.0, 1140.0, 3},
+    {"a file begun at a typed heading", carWithATypedHeading(1000.0), 30.0, 1110.0, 4},
+  };
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(row.what);
+    kelTest::ScratchDirectory scratch;
+    kelTest::DataSettings freshHome(true);
+    const double start = row.track.points.front().time;
+    std::vector<kelTest::DrawnHeadings> drawn;
+    {
+      LiveHost live;
+      live.api.setSettings(&freshHome);
+      live.adapter.setInterval(true, row.interval);
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(scratch.file("run.asi"), start));
+      const DOVeri::PIPlatformHeader header(row.track.name, 0, "truck.ive");
+      const uint64_t platform = DOVeri::createPlatform(&header, &row.track.points.front());
+      for (size_t k = 1; k < row.track.points.size() && row.track.points[k].time <= row.stop; ++k)
+      {
+        live.scenario.setTime(row.track.points[k].time);
+        EXPECT_EQ(0, DOVeri::addDataPoint(platform, &row.track.points[k])) << row.track.points[k].time;
+      }
+      live.scenario.setTime(row.stop);
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+      // Each file holds an interval from the start on; the last holds the rest of the run.
+      for (size_t k = 0; k < row.files; ++k)
+      {
+        const double from = start + static_cast<double>(k) * row.interval;
+        const double to = k + 1 < row.files ? from + row.interval : row.stop;
+        drawn.push_back(kelTest::drawnHeadingsAt(kelTest::timesEvery(0.5, from, to)));
+      }
+    }
+    const std::vector<std::string> files = filesIn(scratch.path());
+    EXPECT_EQ(row.files, files.size());
+    for (size_t k = 0; k < std::min(files.size(), drawn.size()); ++k)
+    {
+      kelTest::PluginDataHost back;
+      back.api.setSettings(&freshHome);
+      if (kelTest::readAsiScenario(files[k]))
+        kelTest::expectDrawnAsBefore(drawn[k], files[k], kelTest::readFile(files[k]));
+      else
+        ADD_FAILURE() << files[k] << " does not open\n" << kelTest::readFile(files[k]);
+    }
+  }
+}
+
 // A feed gives a platform's yaw at 100, 110 and 120 s, and a point without angles at 112 s arrives after one without
 // at 122 s, within the late span: it is logged with the yaw the scene draws at its own time, held from 110 s, and the
 // points without angles at 122 s and, after the late one, at 125 s with the one held from 120 s.

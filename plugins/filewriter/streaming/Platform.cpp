@@ -3,7 +3,9 @@
 #include <limits>
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/DOVeriValueChecks.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "plugins/filewriter/format/FileFormat.h"
 #include "plugins/filewriter/streaming/Delay.h"
@@ -25,6 +27,17 @@ DOVeri::PICoordReferenceFrame hostFrame()
 {
   DOVeri::PICoordReferenceFrame frame = DOVeri::PI_DEFAULT_REFFRAME;
   frame.coordSystem = DOVeri::PI_COORDSYS_LLA;
+  return frame;
+}
+
+/// The frame a platform's header names: the point's, with the scenario's reference origin where the point gives
+/// none, as the store takes it.
+DOVeri::PICoordReferenceFrame headerFrame(const DOVeri::PICoordReferenceFrame& pointFrame)
+{
+  DOVeri::PICoordReferenceFrame frame = pointFrame;
+  if (!DOVeri::isDefined(frame.originLLA))
+    frame.originLLA =
+      DOVeri::PIPoint(DOVeri::getLatitudeOrigin(), DOVeri::getLongitudeOrigin(), DOVeri::getAltitudeOrigin());
   return frame;
 }
 }
@@ -164,7 +177,7 @@ void Platform::makePlatform_(double t)
     return;
   active_ = true;
   state_ = Made;
-  format_.writePlatformHeader(uniqueId_, points_.front().referenceFrame);
+  format_.writePlatformHeader(uniqueId_, headerFrame(points_.front().referenceFrame));
   format_.writeAttachedGOG(uniqueId_);
   startTime_ = points_.front().time;
   writePoints_(startTime_, t);
@@ -176,7 +189,7 @@ void Platform::makeStaticPlatform_(double t0, double t1)
 {
   active_ = true;
   staticPoint_ = points_.front();
-  format_.writePlatformHeader(uniqueId_, staticPoint_.referenceFrame);
+  format_.writePlatformHeader(uniqueId_, headerFrame(staticPoint_.referenceFrame));
   format_.writeAttachedGOG(uniqueId_);
   format_.writePlatformPoint(uniqueId_, staticPoint_);
   points_.clear();
@@ -210,7 +223,7 @@ void Platform::makeMarkerPlatform_(double t0, double t1)
   first.time = std::max(first.time, t0);
   second.time = std::min(second.time, t1);
   active_ = true;
-  format_.writePlatformHeader(uniqueId_, first.referenceFrame);
+  format_.writePlatformHeader(uniqueId_, headerFrame(first.referenceFrame));
   format_.writePlatformPoint(uniqueId_, first);
   format_.writePlatformPoint(uniqueId_, second);
   startTime_ = first.time;

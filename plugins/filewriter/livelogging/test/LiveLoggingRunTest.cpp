@@ -2319,3 +2319,62 @@ TEST(LiveLoggingRunTest, ALogOfALegFromAGivenHeadingToAWorkedOutOneReadsBackHold
     kelTest::expectDrawnAsBefore(drawn, track.name, kelTest::readFile(file));
   }
 }
+
+// A live log names each platform's reference origin as the store took it: the one its points give, or else the
+// scenario's, where it wrote the unset marker as an angle ("24.2134564 24.2134564 -999999999.").
+TEST(LiveLoggingRunTest, APlatformHeaderNamesTheOriginItsPointsGiveOrElseTheScenarios)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("origins.asi");
+  const DOVeri::PIPoint own(0.4, 0.5, 7.0);
+  const DOVeri::PIPoint scenarioOrigin(0.2, 0.3, 50.0);
+  const struct
+  {
+    const char* name;
+    DOVeri::PICoordReferenceFrame frame;
+    DOVeri::PIPoint origin;
+  } cases[] = {
+    {"lla without origin", DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA), scenarioOrigin},
+    {"lla with origin", DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA, own), own},
+    {"ecef without origin", DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF), scenarioOrigin},
+  };
+  std::map<uint64_t, DOVeri::PIPoint> expected;
+  {
+    LiveHost live;
+    DOVeri::setOriginLLA(scenarioOrigin.x, scenarioOrigin.y, scenarioOrigin.z);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
+    for (const auto& row : cases)
+    {
+      DOVeri::PIPlatformPoint point = LiveHost::pointAt(100.0);
+      if (row.frame.coordSystem == DOVeri::PI_COORDSYS_ECEF)
+        point.position = DOVeri::PIPoint(kelCore::WGS_A, 1000.0, 2000.0);
+      point.referenceFrame = row.frame;
+      const DOVeri::PIPlatformHeader header(row.name, 0, "ship.ive");
+      const uint64_t id = DOVeri::createPlatform(&header, &point);
+      ASSERT_NE(0u, id) << row.name;
+      expected[id] = row.origin;
+    }
+    live.scenario.setTime(110.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  std::map<uint64_t, std::vector<double>> written;
+  std::istringstream lines(kelTest::readFile(file));
+  for (std::string line; std::getline(lines, line);)
+  {
+    std::istringstream fields(line);
+    std::string keyword;
+    uint64_t id = 0;
+    double latitude = 0.0, longitude = 0.0, altitude = 0.0;
+    if (fields >> keyword >> id >> latitude >> longitude >> altitude && keyword == "PlatformRefLLA")
+      written[id] = {latitude, longitude, altitude};
+  }
+  ASSERT_EQ(expected.size(), written.size()) << kelTest::readFile(file);
+  for (const auto& [id, origin] : expected)
+  {
+    const std::vector<double>& line = written[id];
+    ASSERT_EQ(3u, line.size()) << "platform " << id;
+    EXPECT_NEAR(origin.x * kelCore::RAD2DEG, line[0], 1e-6) << "platform " << id;
+    EXPECT_NEAR(origin.y * kelCore::RAD2DEG, line[1], 1e-6) << "platform " << id;
+    EXPECT_NEAR(origin.z, line[2], 1e-6) << "platform " << id;
+  }
+}

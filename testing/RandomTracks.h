@@ -40,6 +40,8 @@ struct TrackKinds
   bool longPauses = true;      ///< pauses of ten to thirty minutes (with pauses)
   bool sameTimes = true;       ///< a second fix at the time of one, a little further on
   bool heights = true;         ///< legs that climb or descend; off, every fix is at height 0 as a file without heights
+  bool workedOut = true;       ///< fixes without a speed or a heading, which the host works out from the positions; off,
+                               ///< every fix gives both
 };
 
 /// What the fixes of a track give: at every fix, at some (drawn fix by fix), or at none.
@@ -135,6 +137,8 @@ inline TrackDraw drawTrack(uint32_t seed, const TrackKinds& kinds)
   draw.step = steps[whole(0, 3)];
   draw.t0 = 1000.0 + whole(0, 100);
   const auto drawGiven = [&](bool some, bool any) {
+    if (!kinds.workedOut)
+      return Given::EVERY;
     std::vector<Given> givings{Given::NONE};
     if (any)
       givings.push_back(Given::EVERY);

@@ -5,8 +5,10 @@
 // has it), and its file is read back by the project's file reader into a fresh host of the same settings; the property
 // holds where the read-back draws the heading, pitch, position and velocity the scene drew at every half second (see
 // DrawnScene.h). The roads are File > Export over the whole track and over a window begun at a random time, and a live
-// ASI log begun at a random time and cut into files at a random interval, stopped or killed. Each road draws its times
-// from a seed and tells itself in a line, so that a failure names what to run again. Header-only and free of the test
+// ASI log begun at a random time and cut into files at a random interval, stopped or killed. The roads that copy what
+// the host drew in the host (the drop-out fill, the merges, Remove Duplicate Points and the Point Editor's edits) are
+// run by their tools' tests, which draw the copy in the host (see copiedDifferences). Each road draws its times from a
+// seed and tells itself in a line, so that a failure names what to run again. Header-only and free of the test
 // framework, over the data host of the tests or of the fuzz targets (see LiveLoggingHost.h); the program links
 // fileWriterLiveLogging, fileReaderAsiReader, pluginServerDataApi and pluginServer.
 
@@ -37,9 +39,10 @@
 namespace kelTest
 {
 
-/// A road that writes what the host drew. The track tools (Calculate Ori / Vel, the decimations, the drop-out fill,
-/// the merges, Remove Duplicate Points) and the Point Editor's edits are roads that copy it in the host: each joins
-/// here as a road of its own, with its run in `readBackDifferences`, and is read back by drawing the copy.
+/// A road that writes or copies what the host drew. The roads that write a file run in `readBackDifferences`; the
+/// track tools and the Point Editor's edits copy it in the host, each run by its tool's tests through
+/// `copiedDifferences`, and are read back by drawing the copy. (The decimations are no road: their copy keeps the
+/// source's points at the times it keeps, and works out again what the host worked out along its longer legs.)
 enum class Road
 {
   EXPORT_WHOLE,   ///< File > Export of the whole track
@@ -48,9 +51,26 @@ enum class Road
                   ///< last fix or after it
   KILLED_LOG,     ///< the live log killed at a time after its start, as a crash or a power cut ends the program: its
                   ///< files hold every fix but those of the last two seconds
+  DROP_OUT_FILL,  ///< the track without its points of a span from a time inside it, the drop-out back-filled from
+                  ///< another sensor's track of it that holds them all
+  SLICE_MERGE,    ///< the platform merge of Manual Merge: a slice from a time inside the track to its end or before,
+                  ///< merged into a new platform
+  AUTO_MERGE,     ///< Auto Merge of the track's points from a time inside it on into the platform of its name that
+                  ///< holds those before
+  REMOVE_DUPLICATE_POINTS,  ///< Remove Duplicate Points over the whole track
+  PASTED_POINTS,  ///< the whole track copied with Copy Entity and pasted with Paste Entity, which hands its points
+                  ///< to the Point Editor's source of a new platform
+  RETYPED_POINT,  ///< the values the Point Editor shows at a point from a time inside the track, but those the host
+                  ///< worked out, typed as shown and applied
 };
 
-/// Every road, in the order a property's checks take them.
+/// Whether the road's run spans the track from a time inside it.
+constexpr bool runsFromInside(Road road)
+{
+  return road != Road::EXPORT_WHOLE && road != Road::REMOVE_DUPLICATE_POINTS && road != Road::PASTED_POINTS;
+}
+
+/// Every road that writes a file, in the order a property's checks take them.
 constexpr Road EVERY_ROAD[] = {Road::EXPORT_WHOLE, Road::EXPORT_WINDOW, Road::LIVE_LOG, Road::KILLED_LOG};
 
 /// The seconds before a kill whose fixes a killed live log may lose: as the HDF5 log's.
@@ -69,10 +89,12 @@ struct RoadRun
   std::string told() const
   {
     static const char* const roads[] = {"the export of the whole track", "the export over", "the live log over",
-      "the live log killed over"};
+      "the live log killed over", "the drop-out fill over", "the slice merge over", "Auto Merge from",
+      "Remove Duplicate Points over the whole track", "the paste of the whole track's points",
+      "the value typed again at the point over"};
     std::ostringstream line;
     line << roads[static_cast<int>(road)];
-    if (road != Road::EXPORT_WHOLE)
+    if (runsFromInside(road))
       line << " " << start << " ... " << end << " s";
     if (road == Road::LIVE_LOG || road == Road::KILLED_LOG)
       line << " in files of " << interval << " s";
@@ -88,6 +110,7 @@ struct RunKinds
                                      ///< fraction of a second from a fix; off, at fixes alone
   bool lastFixOnABoundary = true;    ///< a live log whose last fix falls on the boundary of its files
   bool stopsAfterTheLastFix = true;  ///< a live log stopped up to half a minute after its last fix; off, at it
+  bool oneFix = true;                ///< windows that hold a single fix; off, two at least
 };
 
 /// Draws the road's run over the track from the seed: a window or a log begun inside the track, a window ending at
@@ -111,11 +134,25 @@ inline RoadRun drawRun(Road road, const Track& track, uint32_t seed, const RunKi
   RoadRun run{road, first, last, 0.0};
   if (road == Road::LIVE_LOG && kinds.stopsAfterTheLastFix && std::bernoulli_distribution(0.5)(random))
     run.end = last + std::round(uniform(1.0, 30.0));
-  if (road == Road::EXPORT_WHOLE || last - first < 1.0)
+  if (!runsFromInside(road) || last - first < 1.0)
     return run;
   run.start = timeIn(first, last - 0.5);
-  if ((road == Road::EXPORT_WINDOW && std::bernoulli_distribution(0.5)(random)) || road == Road::KILLED_LOG)
+  const bool endsBefore = road == Road::EXPORT_WINDOW || road == Road::SLICE_MERGE || road == Road::DROP_OUT_FILL;
+  if ((endsBefore && std::bernoulli_distribution(0.5)(random)) || road == Road::KILLED_LOG)
     run.end = timeIn(run.start + 0.5, last);
+  if (!kinds.oneFix)
+  {
+    // The window begins at the last fix but one where it would begin after it, and runs on to its second fix.
+    std::vector<double> times;
+    for (const DOVeri::PIPlatformPoint& point : track.points)
+      if (times.empty() || point.time > times.back())
+        times.push_back(point.time);
+    if (times.size() > 1)
+    {
+      run.start = std::min(run.start, times[times.size() - 2]);
+      run.end = std::max(run.end, *(std::lower_bound(times.begin(), times.end(), run.start) + 1));
+    }
+  }
   run.interval = std::round(uniform(10.0, 120.0));
   // Files at fixes alone begin at a whole number of the track's steps from the log's start.
   double step = last - first;
@@ -289,6 +326,26 @@ std::vector<std::string> readBackDifferences(const Track& track, const RoadRun& 
   return differences;
 }
 
+/// How the copy that a tool makes in the current host, of the settings a user has, draws differently at the times
+/// from how the scene drew the track there: the track is stored at once as a file read gives it, drawn, and handed to
+/// `copy` (a callable of the platform, giving the platform that holds the copy, 0 where the tool fails); none where
+/// the copy draws alike. The host is left without platforms, for the next run.
+template <typename Copy>
+std::vector<std::string> copiedDifferences(const Track& track, const std::vector<double>& times,
+  const std::string& what, Copy copy)
+{
+  const uint64_t platform = addTrack(track);
+  const std::map<double, DrawnHeading> drawn = drawnHeadingsOf(platform, times);
+  const uint64_t copied = copy(platform);
+  std::vector<std::string> differences = copied == 0 ? std::vector<std::string>{what + " makes no copy"}
+    : differencesFromBefore(drawn, copied, what, Compared::ANGLES_AND_MOTION);
+  std::vector<uint64_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  for (const uint64_t left : platforms)
+    DOVeri::removeEntity(left, true);
+  return differences;
+}
+
 /// The kinds of track and of run that a road is held to, where it is held at all.
 struct ReadBackKinds
 {
@@ -340,18 +397,54 @@ inline ReadBackKinds kindsReadBackToday(Road road)
   return kinds;
 }
 
+/// The kinds of track and of run that the road copying in the host copies today as the scene drew them: the
+/// generator's kinds but those switched off here, each with what the copy does wrong there.
+inline ReadBackKinds kindsCopiedToday(Road road)
+{
+  ReadBackKinds kinds;
+  if (road == Road::PASTED_POINTS)
+  {
+    // Fixes without a speed or a heading: Copy Entity writes every cell of the Point Editor's points as the source's
+    // editor holds it, the velocities and orientations the host worked out among them, and Paste Entity types each
+    // into the new platform's editor, which writes what was typed as given; the pasted platform draws them blended
+    // over the fixes rather than along each leg (10.98 degrees drawn half a second after a fix of a turn, where the
+    // source drew 20.91). The block would have to carry which values the host worked out.
+    kinds.tracks.workedOut = false;
+  }
+  if (road == Road::SLICE_MERGE)
+  {
+    // Speeds or headings at some fixes: a slice's first fix that gives no speed or no heading, followed by one that
+    // gives both, is drawn in the merge without the velocity or the heading the host worked out there (moving at
+    // 0.55 m/s drawn, standing merged; 180.0 degrees drawn, north and level merged), as the host works nothing out at
+    // a track's first point from a next one of which it worked out nothing (the export's read-back does the same).
+    kinds.tracks.someSpeeds = false;
+    kinds.tracks.someHeadings = false;
+    // A slice of a single fix: what the host worked out there from the leg arriving at it is left to the host, which
+    // works out none at a lone point, and the merge draws it standing (23.46 m/s drawn, standing merged).
+    kinds.runs.oneFix = false;
+  }
+  if (road == Road::AUTO_MERGE)
+  {
+    // Pauses: a source whose first fix ends a pause and stands on keeps there the heading its own scene draws, as Auto
+    // Merge keeps it for another sensor's track that begins in a stop, where the whole track draws that of the pause's
+    // leg (180.0 degrees drawn across the pause, 166.1 merged).
+    kinds.tracks.pauses = false;
+  }
+  return kinds;
+}
+
 /// How the track drawn from the seed with the kinds, sent through the road's run drawn from the seed, draws
-/// differently from what the scene drew, in the folder (see readBackDifferences): none where it reads back alike, or
-/// where the road is not held.
+/// differently from what the scene drew, as `differencesOfRun` tells of a track and its run: none where it draws
+/// alike, or where the road is not held.
 /// Where it does not, the first line tells the draw and the run, and the second the smallest draw found that still
-/// fails and its run.
-template <typename DataHost>
-std::vector<std::string> readBackPropertyFailures(uint32_t seed, Road road, const ReadBackKinds& kinds,
-  const std::string& folder)
+/// fails and its run. A road that copies in the host tells its differences through copiedDifferences.
+template <typename Differences>
+std::vector<std::string> propertyFailures(uint32_t seed, Road road, const ReadBackKinds& kinds,
+  Differences differencesOfRun)
 {
   const auto differencesOf = [&](const TrackDraw& draw) {
     const Track track = trackOf(draw);
-    return readBackDifferences<DataHost>(track, drawRun(road, track, seed, kinds.runs), folder);
+    return differencesOfRun(track, drawRun(road, track, seed, kinds.runs));
   };
   if (!kinds.held)
     return {};
@@ -370,6 +463,17 @@ std::vector<std::string> readBackPropertyFailures(uint32_t seed, Road road, cons
   failures.push_back("the smallest:");
   failures.insert(failures.end(), ofSmallest.begin(), ofSmallest.end());
   return failures;
+}
+
+/// The property's failures (see propertyFailures) of a road that writes a file, read back from the folder (see
+/// readBackDifferences).
+template <typename DataHost>
+std::vector<std::string> readBackPropertyFailures(uint32_t seed, Road road, const ReadBackKinds& kinds,
+  const std::string& folder)
+{
+  return propertyFailures(seed, road, kinds, [&folder](const Track& track, const RoadRun& run) {
+    return readBackDifferences<DataHost>(track, run, folder);
+  });
 }
 
 }

@@ -80,7 +80,8 @@ std::pair<double, double> wholeTimeLine()
  * The points without the middle of every three consecutive times whose points are equal, taken as the host draws
  * points of one time: the leg arriving at a time runs to its first point, the time draws its last. A time goes, with
  * all its points, where they are all equal, to the last point kept before it and to the first point of the next
- * time; a time whose points differ stays whole.
+ * time; a time whose points differ stays whole. So does a time before one of several points, whose later points take
+ * the velocity of their jump over the time since it.
  */
 template <typename Point>
 std::vector<Point> withoutMiddlesOfRuns(const std::vector<Point>& points)
@@ -92,7 +93,9 @@ std::vector<Point> withoutMiddlesOfRuns(const std::vector<Point>& points)
     const auto [first, end] = runs[run];
     const auto begin = points.begin() + static_cast<std::ptrdiff_t>(first);
     const auto past = points.begin() + static_cast<std::ptrdiff_t>(end);
-    const bool middle = run > 0 && run + 1 < runs.size() && areEqualExceptForTime(kept.back(), *begin) &&
+    const bool last = run + 1 == runs.size();
+    const bool beforeAJump = !last && runs[run + 1].second - runs[run + 1].first > 1;
+    const bool middle = run > 0 && !last && !beforeAJump && areEqualExceptForTime(kept.back(), *begin) &&
       areEqualExceptForTime(*begin, points[runs[run + 1].first]) &&
       std::all_of(begin, past, [&](const Point& point) { return areEqualExceptForTime(*begin, point); });
     if (!middle)

@@ -10,7 +10,8 @@ namespace QtSep
  * Thins the time-tagged points of entities: wherever three consecutive times hold points with the same values
  * apart from their times, the middle time's points go, so that a run of equal points keeps its first and last
  * time and with them the time span over which the values held. The points of one time are taken as the host
- * draws them (PUDrawnPoints): a time whose points differ, such as a turn written at a fix, stays whole. A platform is thinned together with
+ * draws them (PUDrawnPoints): a time whose points differ, such as a turn written at a fix, stays whole, and so does
+ * the time before one of several points, from which the host gives their jump its velocity. A platform is thinned together with
  * its beams (and their gates and projectors), lasers, line-of-bearing groups and projectors.
  */
 class RemoveDuplicatePoints

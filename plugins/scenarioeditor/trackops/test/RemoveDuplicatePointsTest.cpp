@@ -337,3 +337,26 @@ TEST_F(RemoveDuplicatePointsTest, TheTracksThatTheProgramWroteAreDrawnAsBefore)
     kelTest::expectDrawnAsBefore(drawn, id, row.track.name);
   }
 }
+
+// With Generate Orientation on, as in a fresh home: a walker whose fixes give its heading, north, but no speed stands
+// from 1080 s to 1086 s, where a second fix a metre north jumps ahead, and walks on north. The host gives the jump's
+// fix the velocity of the metre over the second since the fix before, so that fix, of 1085 s, stays with the rest's
+// ends, and the track is drawn as before at every half second. (Thinned to the rest's ends, the jump was drawn at a
+// sixth of its velocity, the metre over the six seconds of the rest.)
+TEST_F(RemoveDuplicatePointsTest, TheFixBeforeAJumpAtOneTimeStaysSoThatTheJumpIsDrawnAsBefore)
+{
+  const ShellTest::FreshHome home(editor);
+  using kelTest::headingTracks::Fix;
+  std::vector<Fix> fixes;
+  for (double time = 1080.0; time <= 1086.0; ++time)
+    fixes.push_back({time, 0.0, 0.0, -1.0, 0.0});
+  fixes.insert(fixes.end(),
+    {{1086.0, 0.0, 1.0, -1.0, 0.0}, {1087.0, 0.0, 6.0, -1.0, 0.0}, {1088.0, 0.0, 11.0, -1.0, 0.0}});
+  const uint64_t id = kelTest::addTrack({"walker", kelTest::headingTracks::pointsOf(fixes, 43.7, 5.9)});
+  const auto drawn = kelTest::drawnHeadingsOf(id, kelTest::timesEvery(0.5, 1080.0, 1088.0));
+  EXPECT_EQ((Ids{id}), remover.remove({id}));
+  EXPECT_EQ((std::vector<double>{1080.0, 1085.0, 1086.0, 1086.0, 1087.0, 1088.0}),
+    TrackOpsTest::times(TrackOpsTest::track(id)));
+  kelTest::expectNoDifference(
+    kelTest::differencesFromBefore(drawn, id, "the walker", kelTest::Compared::ANGLES_AND_MOTION), "");
+}

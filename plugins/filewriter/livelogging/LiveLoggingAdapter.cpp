@@ -322,6 +322,14 @@ int LiveLoggingAdapter::stopLogging()
   return ZADezuri::PI_RECORDING_OK;
 }
 
+void LiveLoggingAdapter::flushWhenDue()
+{
+  if (!active_)
+    return;
+  format_->flushWhenDue();
+  tellWriteFailure_();
+}
+
 void LiveLoggingAdapter::endRun_()
 {
   lastTime_ = -1.0;

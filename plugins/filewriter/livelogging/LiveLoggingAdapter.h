@@ -51,6 +51,10 @@ public:
   void setHaltTime(double seconds) override;
   int startLogging(double currentTime) override;
   int stopLogging() override;
+  /// The host's periodic call, which comes whether or not anything arrives: while a run is in progress, writes what
+  /// arrived to the disk where a flush interval of the wall clock has passed since the last flush
+  /// (FileFormat::flushWhenDue), and tells a flush that failed.
+  void flushWhenDue();
   bool active() const { return active_; }
   /// The name of the file now open, as given to the format.
   const std::string& currentFilename() const { return currentFilename_; }

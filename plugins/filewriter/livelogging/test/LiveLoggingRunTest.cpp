@@ -48,6 +48,7 @@
 #include "testing/HeadingTracks.h"
 #include "testing/KilledChild.h"
 #include "testing/LineDiff.h"
+#include "testing/LiveLogWallClock.h"
 #include "testing/LiveLoggingHost.h"
 #include "testing/RecordedNotices.h"
 #include "testing/RefusedRenames.h"
@@ -1388,7 +1389,9 @@ DOVeri::PIPlatformPoint mooredShipAt(double time);
 /// A feed that a process logs in a fresh home from 100 s of scenario time and is killed in, the wall clock held by the
 /// process: each platform is made at its first fix and sends one every `every` seconds of scenario time, `fixes` in
 /// all, and the wall clock runs `wallClockEvery` seconds after every fix (after the last one, up to the kill) and takes
-/// the steps given after the fixes of their index besides.
+/// the steps given after the fixes of their index besides. The fixes come as fast as the host takes them, without its
+/// periodic call between them; once the feed falls silent after its last fix, the call comes as the wall clock runs up
+/// to the kill (kelTest::runWallClock).
 struct KilledFeed
 {
   using Fix = DOVeri::PIPlatformPoint (*)(double);
@@ -1425,7 +1428,10 @@ struct KilledFeed
           else
             DOVeri::addDataPoint(ids[p], &fix);
         }
-        clock.advance(wallClockEvery + stepAfter_(k));
+        if (k + 1 < fixes)
+          clock.advance(wallClockEvery + stepAfter_(k));
+        else
+          kelTest::runWallClock(clock, live.adapter, wallClockEvery + stepAfter_(k));
       }
       holdUntilKilled(started);
       return 0;
@@ -1489,8 +1495,9 @@ void expectEveryFixButThoseOfTheLastTwoSeconds(const KilledFeed& feed,
 // the kill is in it. The file is flushed by the wall clock: two ships of positions alone every quarter second, where
 // scenario time without 2 s of wall clock flushes nothing, 2 s of it flush at the next fix what came before it and that
 // fix, and so does a clock set back; and, the wall clock running with the scenario's, a ship moored from its first fix
-// (velocity 0 0 0 at every fix) beside a moving boat, a slow feed (a boat every 10 s) and a kill 2.5 s after the first
-// fix. The next HDF5 run into that folder tells what the file holds.
+// (velocity 0 0 0 at every fix) beside a moving boat, a slow feed (a boat every 10 s), a kill 2.5 s after the first
+// fix, and a boat that falls silent 1.5 s after a flush, whose last fixes the host's periodic call flushes. The next
+// HDF5 run into that folder tells what the file holds.
 TEST(LiveLoggingRunTest, AKilledHdf5RunLeavesWhatItLoggedUpToItsLastFlushAndTheNextStartTellsIt)
 {
   const struct
@@ -1508,6 +1515,8 @@ TEST(LiveLoggingRunTest, AKilledHdf5RunLeavesWhatItLoggedUpToItsLastFlushAndTheN
       {{mooredShipAt, turningBoatAt}, 1.0, 61, 1.0, {}}, {160.0, 159.0}},
     {"a boat reporting every 10 s", {{turningBoatAt}, 10.0, 7, 10.0, {}}, {160.0}},
     {"a moored ship's first fix, 2.5 s before the kill", {{mooredShipAt}, 2.5, 1, 2.5, {}}, {100.0}},
+    {"a boat that falls silent, killed 5 s after its last fix", {{turningBoatAt}, 0.5, 20, 0.5, {{19, 4.5}}},
+      {109.5}},
   };
   for (const auto& c : cases)
   {
@@ -2039,32 +2048,30 @@ DOVeri::PIPlatformPoint mooredShipAt(double time)
 }
 
 // In a fresh home, a process logs a feed of positions and velocities without attitude into an ASI file, the wall clock
-// running with the scenario's, and is killed: a ship moored from its first fix beside a moving boat, a fix a second; a
-// ship moored for 2000 s; a slow feed, a boat every 10 s; and a moored ship's first fix alone. Every fix that arrived
-// more than two seconds of the wall clock before the kill is in the file, whatever the platform does and however long
-// it stands: what the log keeps from the disk stays the fixes of the last two seconds.
+// running with the scenario's, and is killed (KilledFeed): a ship moored from its first fix beside a moving boat, a fix
+// a second; a ship moored for 2000 s; a slow feed, a boat every 10 s; a moored ship's first fix alone; and a boat that
+// falls silent 1.5 s after a flush, killed 5 s after its last fix. Every fix that arrived more than two seconds of the
+// wall clock before the kill is in the file, whatever the platform does, however long it stands and however long the
+// feed is silent before the kill: what the log keeps from the disk stays the fixes of the last two seconds.
 TEST(LiveLoggingRunTest, AKilledAsiLogKeepsEveryFixButThoseOfTheLastTwoSeconds)
 {
-  using Fix = KilledFeed::Fix;
   const struct
   {
     const char* what;
-    std::vector<Fix> platforms;
-    /// The seconds between fixes, of scenario and of wall-clock time, and of the last fix to the kill.
-    double every;
-    int fixes;
+    KilledFeed feed;
   } cases[] = {
-    {"a moored ship beside a moving boat, a fix a second for 60 s", {mooredShipAt, turningBoatAt}, 1.0, 61},
-    {"a ship moored for 2000 s", {mooredShipAt}, 1.0, 2001},
-    {"a boat reporting every 10 s", {turningBoatAt}, 10.0, 7},
-    {"a moored ship's first fix", {mooredShipAt}, 2.5, 1},
+    {"a moored ship beside a moving boat, a fix a second for 60 s", {{mooredShipAt, turningBoatAt}, 1.0, 61, 1.0, {}}},
+    {"a ship moored for 2000 s", {{mooredShipAt}, 1.0, 2001, 1.0, {}}},
+    {"a boat reporting every 10 s", {{turningBoatAt}, 10.0, 7, 10.0, {}}},
+    {"a moored ship's first fix", {{mooredShipAt}, 2.5, 1, 2.5, {}}},
+    {"a boat that falls silent, killed 5 s after its last fix", {{turningBoatAt}, 0.5, 20, 0.5, {{19, 4.5}}}},
   };
   for (const auto& row : cases)
   {
     SCOPED_TRACE(row.what);
     kelTest::ScratchDirectory scratch;
     const std::string file = scratch.file("killed.asi");
-    const KilledFeed feed{row.platforms, row.every, row.fixes, row.every, {}};
+    const KilledFeed& feed = row.feed;
     const kelTest::KilledChild writer = feed.logInto(file);
     ASSERT_TRUE(writer.held);
     ASSERT_TRUE(writer.worked);

@@ -1390,8 +1390,9 @@ DOVeri::PIPlatformPoint mooredShipAt(double time);
 /// process: each platform is made at its first fix and sends one every `every` seconds of scenario time, `fixes` in
 /// all, and the wall clock runs `wallClockEvery` seconds after every fix (after the last one, up to the kill) and takes
 /// the steps given after the fixes of their index besides. The fixes come as fast as the host takes them, without its
-/// periodic call between them; once the feed falls silent after its last fix, the call comes as the wall clock runs up
-/// to the kill (kelTest::runWallClock).
+/// periodic call between them; once the feed falls silent after its last fix, the scenario's clock runs with the wall
+/// clock up to the kill and the host's periodic call comes as they run (kelTest::runWallClock). The log writes one
+/// file, or interval files of `interval` seconds.
 struct KilledFeed
 {
   using Fix = DOVeri::PIPlatformPoint (*)(double);
@@ -1400,6 +1401,7 @@ struct KilledFeed
   int fixes;
   double wallClockEvery;
   std::map<int, double> clockStepsAfterFix;
+  double interval = 0.0;
 
   /// The scenario time of the fix of the index.
   double timeOf(int fix) const { return 100.0 + fix * every; }
@@ -1412,6 +1414,7 @@ struct KilledFeed
       kelTest::DataSettings freshHome(true);
       LiveHost live;
       live.api.setSettings(&freshHome);
+      live.adapter.setInterval(interval > 0.0, interval);
       const bool started = live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK;
       std::vector<uint64_t> ids;
       for (int k = 0; started && k < fixes; ++k)
@@ -1431,7 +1434,8 @@ struct KilledFeed
         if (k + 1 < fixes)
           clock.advance(wallClockEvery + stepAfter_(k));
         else
-          kelTest::runWallClock(clock, live.adapter, wallClockEvery + stepAfter_(k));
+          kelTest::runWallClock(clock, live.adapter, wallClockEvery + stepAfter_(k),
+            [&](double ran) { live.scenario.setTime(timeOf(k) + ran); });
       }
       holdUntilKilled(started);
       return 0;
@@ -2047,11 +2051,13 @@ DOVeri::PIPlatformPoint mooredShipAt(double time)
     DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
 }
 
-// In a fresh home, a process logs a feed of positions and velocities without attitude into an ASI file, the wall clock
+// In a fresh home, a process logs a feed of positions and velocities without attitude into ASI files, the wall clock
 // running with the scenario's, and is killed (KilledFeed): a ship moored from its first fix beside a moving boat, a fix
-// a second; a ship moored for 2000 s; a slow feed, a boat every 10 s; a moored ship's first fix alone; and a boat that
-// falls silent 1.5 s after a flush, killed 5 s after its last fix. Every fix that arrived more than two seconds of the
-// wall clock before the kill is in the file, whatever the platform does, however long it stands and however long the
+// a second; a ship moored for 2000 s; a slow feed, a boat every 10 s; a moored ship's first fix alone; a boat that
+// falls silent 1.5 s after a flush, killed 5 s after its last fix; and in files of 60 s, whose first boundary is at
+// 160 s and whose late span ends at 175 s, a boat that falls silent within the late span, and one whose fix at the
+// late span's end is its last, each killed 20 s after its last fix. Every fix that arrived more than two seconds of the
+// wall clock before the kill is in the files, whatever the platform does, however long it stands and however long the
 // feed is silent before the kill: what the log keeps from the disk stays the fixes of the last two seconds.
 TEST(LiveLoggingRunTest, AKilledAsiLogKeepsEveryFixButThoseOfTheLastTwoSeconds)
 {
@@ -2065,18 +2071,25 @@ TEST(LiveLoggingRunTest, AKilledAsiLogKeepsEveryFixButThoseOfTheLastTwoSeconds)
     {"a boat reporting every 10 s", {{turningBoatAt}, 10.0, 7, 10.0, {}}},
     {"a moored ship's first fix", {{mooredShipAt}, 2.5, 1, 2.5, {}}},
     {"a boat that falls silent, killed 5 s after its last fix", {{turningBoatAt}, 0.5, 20, 0.5, {{19, 4.5}}}},
+    {"a boat that falls silent within the late span after a file boundary, killed 20 s after its last fix",
+      {{turningBoatAt}, 1.0, 66, 1.0, {{65, 19.0}}, 60.0}},
+    {"a boat whose last fix ends the late span after a file boundary, killed 20 s after it",
+      {{turningBoatAt}, 1.0, 76, 1.0, {{75, 19.0}}, 60.0}},
   };
   for (const auto& row : cases)
   {
     SCOPED_TRACE(row.what);
     kelTest::ScratchDirectory scratch;
-    const std::string file = scratch.file("killed.asi");
     const KilledFeed& feed = row.feed;
-    const kelTest::KilledChild writer = feed.logInto(file);
+    const kelTest::KilledChild writer = feed.logInto(scratch.file("killed.asi"));
     ASSERT_TRUE(writer.held);
     ASSERT_TRUE(writer.worked);
     ASSERT_TRUE(WIFSIGNALED(writer.status)) << kelTest::childEnd(writer.status);
-    expectEveryFixButThoseOfTheLastTwoSeconds(feed, lineTimesIn(file));
+    std::map<uint64_t, std::vector<double>> written;
+    for (const std::string& file : filesIn(scratch.path()))
+      for (const auto& [platform, times] : lineTimesIn(file))
+        written[platform].insert(written[platform].end(), times.begin(), times.end());
+    expectEveryFixButThoseOfTheLastTwoSeconds(feed, written);
   }
 }
 

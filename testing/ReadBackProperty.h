@@ -25,6 +25,7 @@
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/ZADezuriApplication.h"
+#include "plugins/filewriter/format/FileFormat.h"
 #include "plugins/filewriter/livelogging/LiveLoggingAdapter.h"
 #include "testing/AsiExport.h"
 #include "testing/AsiScenarioRead.h"
@@ -32,9 +33,11 @@
 #include "testing/FilesIn.h"
 #include "testing/HeadingTracks.h"
 #include "testing/KilledChild.h"
+#include "testing/LiveLogWallClock.h"
 #include "testing/LiveLoggingHost.h"
 #include "testing/PluginDataHost.h"
 #include "testing/RandomTracks.h"
+#include "testing/ScopedSystemTime.h"
 
 namespace kelTest
 {
@@ -111,10 +114,14 @@ struct RunKinds
   bool lastFixOnABoundary = true;    ///< a live log whose last fix falls on the boundary of its files
   bool stopsAfterTheLastFix = true;  ///< a live log stopped up to half a minute after its last fix; off, at it
   bool oneFix = true;                ///< windows that hold a single fix; off, two at least
+  bool killedWithItsFirstFixAlone = true;  ///< a killed log that keeps no fix after its start; off, it keeps one
+  bool killedInALateSpan = true;     ///< a killed log killed within the late span after a file boundary, or within
+                                     ///< two seconds after it; off, outside
 };
 
 /// Draws the road's run over the track from the seed: a window or a log begun inside the track, a window ending at
-/// its end or at a time after its start, a log killed at a time after its start, files of 10 to 120 s.
+/// its end or at a time after its start, a log killed at a time after its start or up to half a minute after the last
+/// fix, files of 10 to 120 s.
 inline RoadRun drawRun(Road road, const Track& track, uint32_t seed, const RunKinds& kinds)
 {
   std::mt19937 random(seed);
@@ -153,6 +160,16 @@ inline RoadRun drawRun(Road road, const Track& track, uint32_t seed, const RunKi
       run.end = std::max(run.end, *(std::lower_bound(times.begin(), times.end(), run.start) + 1));
     }
   }
+  if (road == Road::KILLED_LOG)
+  {
+    // The feed falls silent a while before the kill, or goes on up to it.
+    if (std::bernoulli_distribution(0.5)(random))
+      run.end = last + std::round(uniform(1.0, 30.0));
+    const auto after = std::find_if(track.points.begin(), track.points.end(),
+      [&run](const DOVeri::PIPlatformPoint& point) { return point.time > run.start; });
+    if (!kinds.killedWithItsFirstFixAlone && after != track.points.end())
+      run.end = std::max(run.end, after->time + KILL_COST);
+  }
   run.interval = std::round(uniform(10.0, 120.0));
   // Files at fixes alone begin at a whole number of the track's steps from the log's start.
   double step = last - first;
@@ -161,13 +178,43 @@ inline RoadRun drawRun(Road road, const Track& track, uint32_t seed, const RunKi
       step = std::min(step, track.points[k].time - track.points[k - 1].time);
   if (!kinds.betweenFixes)
     run.interval = std::max(1.0, std::round(run.interval / step)) * step;
-  while (!kinds.lastFixOnABoundary && std::fmod(last - run.start, run.interval) == 0.0)
+  // The last fix the run feeds: whether it falls on a boundary of the files.
+  double lastFed = first;
+  for (const DOVeri::PIPlatformPoint& point : track.points)
+    if (point.time <= run.end)
+      lastFed = point.time;
+  const auto lastFixOnABoundary = [&]() { return std::fmod(lastFed - run.start, run.interval) == 0.0; };
+  // Whether a kill comes within the late span after the last boundary before it, or the flush interval after that.
+  const auto killedInALateSpan = [&run]() {
+    const double boundary = run.start + std::floor((run.end - run.start) / run.interval) * run.interval;
+    return boundary > run.start &&
+      run.end < boundary + FileWriterLib::LIVE_LOG_LATE_SPAN + FileWriterLib::LIVE_LOG_FLUSH_INTERVAL;
+  };
+  while ((!kinds.lastFixOnABoundary && lastFixOnABoundary()) ||
+    (road == Road::KILLED_LOG && !kinds.killedInALateSpan && killedInALateSpan()))
     run.interval += step;
   return run;
 }
 
 namespace readBackRoads
 {
+
+/// The time of the latest fix of any platform in the file, read back into a fresh host of the settings; -HUGE_VAL
+/// where it holds none or does not read back.
+template <typename DataHost>
+double lastFixIn(const std::string& file, DataSettings& settings)
+{
+  DataHost back;
+  back.api.setSettings(&settings);
+  double last = -HUGE_VAL;
+  if (!readAsiScenario(file))
+    return last;
+  std::vector<uint64_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  for (const uint64_t platform : platforms)
+    last = std::max(last, DOVeri::getLatestTime(platform));
+  return last;
+}
 
 /// How the file, read back into a fresh host of the settings, draws differently from what the scene drew.
 template <typename DataHost>
@@ -218,13 +265,28 @@ struct LiveLog
 };
 
 /// Feeds the track's fixes up to the run's end one by one at their times into the host, and with `logs`, logs them
-/// into the folder from the run's start in files of its interval; false where the log does not start.
+/// into the folder from the run's start in files of its interval; false where the log does not start. With a wall
+/// clock, the scenario's clock runs with it from fix to fix up to half a second before the next, the host's periodic
+/// call coming to the log as they run (runWallClock); the live clock takes no time within a tenth of a second of its
+/// own, and jumps to the fix's.
 template <typename DataHost>
-bool feed(LiveLog<DataHost>& log, const Track& track, const RoadRun& run, const std::string& folder, bool logs)
+bool feed(LiveLog<DataHost>& log, const Track& track, const RoadRun& run, const std::string& folder, bool logs,
+  ScopedSystemTime* wallClock = nullptr)
 {
+  double now = track.points.front().time;
+  const auto setTime = [&](double time) {
+    const auto runs = [&](double ran) {
+      if (now + ran <= time - 0.5)
+        log.live.scenario.setTime(now + ran);
+    };
+    if (wallClock != nullptr && time > now)
+      runWallClock(*wallClock, log.adapter, time - now, runs);
+    now = std::max(now, time);
+    log.live.scenario.setTime(time);
+  };
   bool started = !logs;
   const auto start = [&]() {
-    log.live.scenario.setTime(run.start);
+    setTime(run.start);
     log.adapter.setInterval(true, run.interval);
     log.adapter.setFilename(folder + "/run.asi");
     started = log.adapter.startLogging(run.start) == ZADezuri::PI_RECORDING_OK;
@@ -237,7 +299,7 @@ bool feed(LiveLog<DataHost>& log, const Track& track, const RoadRun& run, const 
       break;
     if (!started && point.time >= run.start && !start())
       return false;
-    log.live.scenario.setTime(point.time);
+    setTime(point.time);
     if (platform == 0)
     {
       const DOVeri::PIPlatformHeader header(track.name, 0, "truck.ive");
@@ -248,41 +310,55 @@ bool feed(LiveLog<DataHost>& log, const Track& track, const RoadRun& run, const 
   }
   if (!started && !start())
     return false;
-  log.live.scenario.setTime(run.end);
+  setTime(run.end);
   return true;
 }
 
 /// The live log's run: the track's fixes fed one by one at their times, the log begun at the run's start and stopped
-/// at its end, or killed there in a child process, after which the parent feeds the same fixes to draw them.
+/// at its end, or killed there in a child process whose wall clock runs with the scenario time, after which the parent
+/// feeds the same fixes to draw them. A killed log holds every fix from its start to the last before the kill's cost,
+/// and reads back as the scene drew the fixes up to the last it holds: the scene drew them so once that fix was the
+/// latest (the fixes after it may change how it draws the last ones, the leg to the next or a rest's heading).
 template <typename DataHost>
 std::vector<std::string> logged(const Track& track, const RoadRun& run, const std::string& folder,
   DataSettings& settings)
 {
   const bool killed = run.road == Road::KILLED_LOG;
+  std::vector<std::string> differences;
+  RoadRun drawnRun = run;
   if (killed)
   {
     const KilledChild child = inChildProcess([&](const HoldUntilKilled& holdUntilKilled) {
+      ScopedSystemTime wallClock;
       LiveLog<DataHost> log(settings);
-      holdUntilKilled(feed(log, track, run, folder, true));
+      holdUntilKilled(feed(log, track, run, folder, true, &wallClock));
       return 0;
     });
     if (!child.held || !child.worked)
       return {run.told() + " does not start or is not killed"};
-  }
-  // A killed log holds the fixes up to the last before the kill's cost.
-  double until = run.end;
-  if (killed)
-  {
-    until = -HUGE_VAL;
+    double due = -HUGE_VAL;
     for (const DOVeri::PIPlatformPoint& point : track.points)
-      if (point.time <= run.end - KILL_COST)
-        until = point.time;
+      if (point.time >= run.start && point.time <= run.end - KILL_COST)
+        due = point.time;
+    double kept = -HUGE_VAL;
+    for (const std::string& file : filesIn(folder))
+      kept = std::max(kept, lastFixIn<DataHost>(file, settings));
+    if (kept < due)
+    {
+      std::ostringstream line;
+      line << run.told() + " keeps the fixes up to " << kept << " s, where it is to keep every one up to " << due
+           << " s";
+      differences.push_back(line.str());
+    }
+    if (kept == -HUGE_VAL)
+      return differences;
+    drawnRun.end = kept;
   }
   std::vector<DrawnHeadings> drawn;
   std::vector<std::string> files;
   {
     LiveLog<DataHost> log(settings);
-    if (!feed(log, track, run, folder, !killed))
+    if (!feed(log, track, drawnRun, folder, !killed))
       return {run.told() + " does not start"};
     if (!killed && log.adapter.stopLogging() != ZADezuri::PI_RECORDING_OK)
       return {run.told() + " does not stop"};
@@ -292,11 +368,10 @@ std::vector<std::string> logged(const Track& track, const RoadRun& run, const st
     for (size_t k = 0; k < files.size(); ++k)
     {
       const double from = run.start + static_cast<double>(k) * run.interval;
-      const double to = k + 1 < files.size() ? from + run.interval : run.end;
-      drawn.push_back(drawnHeadingsAt(timesEvery(0.5, from, std::min(to, until))));
+      const double to = k + 1 < files.size() ? from + run.interval : drawnRun.end;
+      drawn.push_back(drawnHeadingsAt(timesEvery(0.5, from, to)));
     }
   }
-  std::vector<std::string> differences;
   for (size_t k = 0; k < files.size(); ++k)
   {
     if (drawn[k].empty())
@@ -388,11 +463,13 @@ inline ReadBackKinds kindsReadBackToday(Road road)
     // followed only by that end reads back at rest (19.5 m/s apart), and an end amid a pause of a few minutes lies up
     // to 1.03 cm from the scene.
     kinds.tracks.pauses = false;
-    // A killed log: the log flushes its file by the wall clock, 2 s after its last flush, and the road feeds its fixes
-    // without stepping that clock, so that a kill finds all but the first fix in the buffer; the road is held once it
-    // steps the wall clock with the feed (and the fixes that arrive within the late span after a file boundary, held
-    // back for the next file, are still to be looked at then).
-    kinds.held = road != Road::KILLED_LOG;
+    // A killed log that keeps its first fix alone: the file holds one point, which reads back at rest where the scene
+    // drew it moving on the leg before the log began (10.83 m/s apart at the first fix of a track without speeds).
+    kinds.runs.killedWithItsFirstFixAlone = false;
+    // A kill within the late span after a file boundary: the fixes after the boundary are held back for the next
+    // file, which opens once the late span is over, and the kill finds them in memory (a log killed 10 s after a
+    // boundary keeps none of the fixes after it).
+    kinds.runs.killedInALateSpan = false;
   }
   return kinds;
 }

@@ -21,6 +21,8 @@ public:
 
   /// Moves the wall-clock time on by the given seconds.
   void advance(double seconds) { now_ += seconds; }
+  /// The wall-clock time it reads now.
+  double now() const { return now_; }
 
 private:
   double now_;

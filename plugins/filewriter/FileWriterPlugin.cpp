@@ -36,6 +36,8 @@ std::string FileWriterPlugin::Name()
 
 int FileWriterPlugin::Callback()
 {
+  // A live log's file reaches its disk by the wall clock also while its feed is silent.
+  liveLogging().flushWhenDue();
   return 0;
 }
 

@@ -30,6 +30,7 @@ public:
   ~FileWriterPlugin() override;
 
   std::string Name() override;
+  /// The host's periodic call: flushes a live log whose flush is due (LiveLoggingAdapter::flushWhenDue); 0.
   int Callback() override;
   int Close() override;
   bool LoadInORVANE() override;

@@ -89,6 +89,7 @@ public:
   int addScenarioIdentifier(const std::string& identifier) override;
   double scenarioTime() const override;
   void setScenarioTime(double time) override;
+  void flushWhenDue() override { output_.flushWhenDue(); }
   void writeScenarioHeader(int version) override;
 
   void getMediaFiles(std::vector<std::string>& files) const override;

@@ -48,6 +48,11 @@ public:
   virtual double scenarioTime() const = 0;
   /// Stores the caller's current scenario time; nothing is written for it.
   virtual void setScenarioTime(double time) = 0;
+  /// The live log's periodic flush, which the host's periodic call drives while no write comes: writes what was
+  /// written into the open file to its disk where LIVE_LOG_FLUSH_INTERVAL of wall-clock time has passed since the last
+  /// flush, so that a feed that falls silent loses no more to a kill than one that goes on. A format that is not a
+  /// live log's does nothing.
+  virtual void flushWhenDue() = 0;
   /// Writes the scenario-level part of the file in the given format version.
   virtual void writeScenarioHeader(int version) = 0;
 

@@ -302,7 +302,10 @@ void LiveLoggingAdapter::transitionFiles_()
   scenario.writeHeader(boundary);
   for (auto& entry : entities_)
     if (Platform* platform = dynamic_cast<Platform*>(entry.second.get()))
+    {
       platform->configure(boundary, false);
+      platform->writeHeldPoints(format_->scenarioTime());
+    }
   transitionPending_ = false;
 }
 
@@ -320,6 +323,18 @@ int LiveLoggingAdapter::stopLogging()
     endRun_();
   }
   return ZADezuri::PI_RECORDING_OK;
+}
+
+void LiveLoggingAdapter::flushWhenDue()
+{
+  if (!active_)
+    return;
+  // The clock ends a late span that no fix ends, so that what was held back over it reaches the next file.
+  ifNeededEndTransition_(DOVeri::clockGetTime());
+  if (!active_)
+    return;
+  format_->flushWhenDue();
+  tellWriteFailure_();
 }
 
 void LiveLoggingAdapter::endRun_()
@@ -371,9 +386,9 @@ void LiveLoggingAdapter::ifNeededStartTransition_()
     entry.second->startTransition(transitionTime_);
 }
 
-void LiveLoggingAdapter::ifNeededEndTransition_()
+void LiveLoggingAdapter::ifNeededEndTransition_(double time)
 {
-  if (intervalRun_ && transitionPending_ && format_->scenarioTime() >= transitionTime_ + LIVE_LOG_LATE_SPAN)
+  if (intervalRun_ && transitionPending_ && time >= transitionTime_ + LIVE_LOG_LATE_SPAN)
     transitionFiles_();
 }
 
@@ -414,7 +429,7 @@ void LiveLoggingAdapter::feed_(Feed feed)
 {
   feed();
   tellWriteFailure_();
-  ifNeededEndTransition_();
+  ifNeededEndTransition_(format_->scenarioTime());
 }
 
 void LiveLoggingAdapter::createPlatform(double time, unsigned long id, const DOVeri::PIPlatformHeader*,

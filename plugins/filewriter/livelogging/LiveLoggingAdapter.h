@@ -51,6 +51,11 @@ public:
   void setHaltTime(double seconds) override;
   int startLogging(double currentTime) override;
   int stopLogging() override;
+  /// The host's periodic call, which comes whether or not anything arrives: while a run is in progress, switches
+  /// files where the clock has passed a pending transition's late span, writes what arrived to the disk where a flush
+  /// interval of the wall clock has passed since the last flush (FileFormat::flushWhenDue), and tells a flush that
+  /// failed.
+  void flushWhenDue();
   bool active() const { return active_; }
   /// The name of the file now open, as given to the format.
   const std::string& currentFilename() const { return currentFilename_; }
@@ -118,7 +123,8 @@ private:
   /// Aborts the run when the time steps back beyond the tolerance; whether it did.
   bool stopWhenNotAdvancingTime_(double time);
   void ifNeededStartTransition_();
-  void ifNeededEndTransition_();
+  /// Switches files where a transition is pending and the scenario time has passed its late span.
+  void ifNeededEndTransition_(double time);
   /// The box's four corners in its translucent red.
   static std::unique_ptr<PluginUtils::Geometry> makeBoxGeometry_();
   void updateBoxGeometry_(int viewWidth);

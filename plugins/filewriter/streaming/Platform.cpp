@@ -255,6 +255,13 @@ void Platform::createIfPossible(double t)
   makePlatform_(t);
 }
 
+void Platform::writeHeldPoints(double t)
+{
+  if (!active() && (state_ == NotMade || state_ == Made) && !points_.empty() && points_.front().time != -1.0 &&
+    points_.front().time <= t)
+    makePlatform_(t);
+}
+
 void Platform::addChild(ChildEntity* child)
 {
   Entity::addChild(child);

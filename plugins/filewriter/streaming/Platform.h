@@ -50,6 +50,9 @@ public:
   void addData(const DOVeri::PIPlatformPoint& point, double now);
   /// A hosted entity has data at t while the platform is not made.
   void createIfPossible(double t);
+  /// After a file transition: makes the platform in the new file with the points held for it up to t, which would
+  /// otherwise stay in memory until its next point came.
+  void writeHeldPoints(double t);
   /// The host flushed the platform's data.
   void flush(PluginClient::Interfaces::LiveLoggingInterface::FlushType type);
   State state() const { return state_; }

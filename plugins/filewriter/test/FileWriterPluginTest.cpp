@@ -178,6 +178,42 @@ TEST_F(FileWriterPluginTest, TheLiveLoggingSettingsReadBackThroughTheService)
   }
 }
 
+// A live log whose feed falls silent: the host's periodic call writes what came to the file's disk once a flush interval
+// of the wall clock has passed since the last flush, though no fix follows, so that a kill then loses none of it.
+TEST_F(FileWriterPluginTest, TheHostsPeriodicCallWritesASilentLiveLogToItsDisk)
+{
+  kelTest::ScopedSystemTime wallClock;
+  FileWriterLib::LiveLoggingAdapter& logging = plugin_.liveLogging();
+  const std::string file = scratch_.file("live.asi");
+  logging.setFilename(file);
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, logging.startLogging(100.0));
+  const DOVeri::PIPlatformHeader header("ship", 0, "ship.ive");
+  const auto fixAt = [](double time) {
+    return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(0.75, -1.3, 0.0), DOVeri::PI_INVALID_POINT,
+      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  };
+  const DOVeri::PIPlatformPoint first = fixAt(100.0);
+  logging.createPlatform(100.0, 1, &header, &first);
+  for (const double time : {101.0, 102.0})
+  {
+    wallClock.advance(0.5);
+    const DOVeri::PIPlatformPoint fix = fixAt(time);
+    logging.addDataPoint(time, 1, &fix);
+  }
+  wallClock.advance(1.0);
+  const auto linesOnDisk = [&file]() {
+    const std::string text = kelTest::readFile(file);
+    size_t count = 0;
+    for (size_t at = text.find("PlatformData "); at != std::string::npos; at = text.find("PlatformData ", at + 1))
+      ++count;
+    return count;
+  };
+  EXPECT_EQ(1u, linesOnDisk());
+  EXPECT_EQ(0, plugin_.Callback());
+  EXPECT_EQ(3u, linesOnDisk());
+  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, logging.stopLogging());
+}
+
 TEST_F(FileWriterPluginTest, WithoutAScenarioOrForAnUnknownFormatNothingIsWritten)
 {
   FileWriterInterface* writer = service();

@@ -241,19 +241,30 @@ void HDF5Format::setScenarioTime(double time)
   // What a flush writes was logged up to the time before this one.
   const double logged = scenarioTime_;
   scenarioTime_ = time;
+  // The fix that comes with this time is flushed too: flushed only with the next time, a slow feed's fix would wait
+  // for the next fix, and a run's first fix for the first flush.
+  if (flushIfDue(logged))
+    flushAfterNextPoint_ = true;
+}
+
+void HDF5Format::flushWhenDue()
+{
+  flushIfDue(scenarioTime_);
+}
+
+bool HDF5Format::flushIfDue(double logged)
+{
   if (!file_)
-    return;
+    return false;
   // A clock set back flushes at once instead of waiting until it reads the time of the last flush again.
   const double now = kelCore::getSystemTime();
   if (lastFlush_ && now >= *lastFlush_ && now < *lastFlush_ + FLUSH_INTERVAL)
-    return;
+    return false;
   lastFlush_ = now;
-  // The fix that comes with this time is flushed too: flushed only with the next time, a slow feed's fix would wait
-  // for the next fix, and a run's first fix for the first flush.
-  flushAfterNextPoint_ = true;
   // A flush that fails fails the file, which writeFailed tells at once and the close tells again.
   if (file_->flush())
     flushedThrough_ = logged;
+  return true;
 }
 
 bool HDF5Format::writeFailed() const

@@ -75,6 +75,8 @@ public:
   /// fast the scenario time runs, a fix that comes a flush interval after the last flush reaches the disk as it comes
   /// (a slow feed's each, a run's first), and a clock set back does not stop the flushes.
   void setScenarioTime(double time) override;
+  /// Flushes the file where it is due as setScenarioTime flushes it, with everything logged up to the scenario time.
+  void flushWhenDue() override;
   void writeScenarioHeader(int version) override;
   void getMediaFiles(std::vector<std::string>& files) const override;
   std::string viewFilename() const override;
@@ -127,6 +129,10 @@ private:
   };
   using HeaderWriter = uint32_t (PUHDF5::Tables::*)(uint64_t, uint64_t);
 
+  /// Flushes the open file where the system time lies FLUSH_INTERVAL or more after the last flush, or before it, or
+  /// where it was not flushed since its open, what was logged up to the scenario time `logged` then being in it;
+  /// whether it was due.
+  bool flushIfDue(double logged);
   bool isRegistered(uint64_t id) const;
   /// Registers the entity with the header row that the writer gives, unless it is registered.
   void writeHeader(uint64_t ownerId, uint64_t id, HeaderWriter write);

@@ -48,6 +48,7 @@
 #include "testing/HeadingTracks.h"
 #include "testing/KilledChild.h"
 #include "testing/LineDiff.h"
+#include "testing/LiveLogWallClock.h"
 #include "testing/LiveLoggingHost.h"
 #include "testing/RecordedNotices.h"
 #include "testing/RefusedRenames.h"
@@ -1412,7 +1413,10 @@ DOVeri::PIPlatformPoint mooredShipAt(double time);
 /// A feed that a process logs in a fresh home from 100 s of scenario time and is killed in, the wall clock held by the
 /// process: each platform is made at its first fix and sends one every `every` seconds of scenario time, `fixes` in
 /// all, and the wall clock runs `wallClockEvery` seconds after every fix (after the last one, up to the kill) and takes
-/// the steps given after the fixes of their index besides.
+/// the steps given after the fixes of their index besides. The fixes come as fast as the host takes them, without its
+/// periodic call between them; once the feed falls silent after its last fix, the scenario's clock runs with the wall
+/// clock up to the kill and the host's periodic call comes as they run (kelTest::runWallClock). The log writes one
+/// file, or interval files of `interval` seconds.
 struct KilledFeed
 {
   using Fix = DOVeri::PIPlatformPoint (*)(double);
@@ -1421,6 +1425,7 @@ struct KilledFeed
   int fixes;
   double wallClockEvery;
   std::map<int, double> clockStepsAfterFix;
+  double interval = 0.0;
 
   /// The scenario time of the fix of the index.
   double timeOf(int fix) const { return 100.0 + fix * every; }
@@ -1433,6 +1438,7 @@ struct KilledFeed
       kelTest::DataSettings freshHome(true);
       LiveHost live;
       live.api.setSettings(&freshHome);
+      live.adapter.setInterval(interval > 0.0, interval);
       const bool started = live.startAt(file, 100.0) == ZADezuri::PI_RECORDING_OK;
       std::vector<uint64_t> ids;
       for (int k = 0; started && k < fixes; ++k)
@@ -1449,7 +1455,11 @@ struct KilledFeed
           else
             DOVeri::addDataPoint(ids[p], &fix);
         }
-        clock.advance(wallClockEvery + stepAfter_(k));
+        if (k + 1 < fixes)
+          clock.advance(wallClockEvery + stepAfter_(k));
+        else
+          kelTest::runWallClock(clock, live.adapter, wallClockEvery + stepAfter_(k),
+            [&](double ran) { live.scenario.setTime(timeOf(k) + ran); });
       }
       holdUntilKilled(started);
       return 0;
@@ -1513,8 +1523,9 @@ void expectEveryFixButThoseOfTheLastTwoSeconds(const KilledFeed& feed,
 // the kill is in it. The file is flushed by the wall clock: two ships of positions alone every quarter second, where
 // scenario time without 2 s of wall clock flushes nothing, 2 s of it flush at the next fix what came before it and that
 // fix, and so does a clock set back; and, the wall clock running with the scenario's, a ship moored from its first fix
-// (velocity 0 0 0 at every fix) beside a moving boat, a slow feed (a boat every 10 s) and a kill 2.5 s after the first
-// fix. The next HDF5 run into that folder tells what the file holds.
+// (velocity 0 0 0 at every fix) beside a moving boat, a slow feed (a boat every 10 s), a kill 2.5 s after the first
+// fix, and a boat that falls silent 1.5 s after a flush, whose last fixes the host's periodic call flushes. The next
+// HDF5 run into that folder tells what the file holds.
 TEST(LiveLoggingRunTest, AKilledHdf5RunLeavesWhatItLoggedUpToItsLastFlushAndTheNextStartTellsIt)
 {
   const struct
@@ -1532,6 +1543,8 @@ TEST(LiveLoggingRunTest, AKilledHdf5RunLeavesWhatItLoggedUpToItsLastFlushAndTheN
       {{mooredShipAt, turningBoatAt}, 1.0, 61, 1.0, {}}, {160.0, 159.0}},
     {"a boat reporting every 10 s", {{turningBoatAt}, 10.0, 7, 10.0, {}}, {160.0}},
     {"a moored ship's first fix, 2.5 s before the kill", {{mooredShipAt}, 2.5, 1, 2.5, {}}, {100.0}},
+    {"a boat that falls silent, killed 5 s after its last fix", {{turningBoatAt}, 0.5, 20, 0.5, {{19, 4.5}}},
+      {109.5}},
   };
   for (const auto& c : cases)
   {
@@ -2137,38 +2150,45 @@ DOVeri::PIPlatformPoint mooredShipAt(double time)
     DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
 }
 
-// In a fresh home, a process logs a feed of positions and velocities without attitude into an ASI file, the wall clock
-// running with the scenario's, and is killed: a ship moored from its first fix beside a moving boat, a fix a second; a
-// ship moored for 2000 s; a slow feed, a boat every 10 s; and a moored ship's first fix alone. Every fix that arrived
-// more than two seconds of the wall clock before the kill is in the file, whatever the platform does and however long
-// it stands: what the log keeps from the disk stays the fixes of the last two seconds.
+// In a fresh home, a process logs a feed of positions and velocities without attitude into ASI files, the wall clock
+// running with the scenario's, and is killed (KilledFeed): a ship moored from its first fix beside a moving boat, a fix
+// a second; a ship moored for 2000 s; a slow feed, a boat every 10 s; a moored ship's first fix alone; a boat that
+// falls silent 1.5 s after a flush, killed 5 s after its last fix; and in files of 60 s, whose first boundary is at
+// 160 s and whose late span ends at 175 s, a boat that falls silent within the late span, and one whose fix at the
+// late span's end is its last, each killed 20 s after its last fix. Every fix that arrived more than two seconds of the
+// wall clock before the kill is in the files, whatever the platform does, however long it stands and however long the
+// feed is silent before the kill: what the log keeps from the disk stays the fixes of the last two seconds.
 TEST(LiveLoggingRunTest, AKilledAsiLogKeepsEveryFixButThoseOfTheLastTwoSeconds)
 {
-  using Fix = KilledFeed::Fix;
   const struct
   {
     const char* what;
-    std::vector<Fix> platforms;
-    /// The seconds between fixes, of scenario and of wall-clock time, and of the last fix to the kill.
-    double every;
-    int fixes;
+    KilledFeed feed;
   } cases[] = {
-    {"a moored ship beside a moving boat, a fix a second for 60 s", {mooredShipAt, turningBoatAt}, 1.0, 61},
-    {"a ship moored for 2000 s", {mooredShipAt}, 1.0, 2001},
-    {"a boat reporting every 10 s", {turningBoatAt}, 10.0, 7},
-    {"a moored ship's first fix", {mooredShipAt}, 2.5, 1},
+    {"a moored ship beside a moving boat, a fix a second for 60 s", {{mooredShipAt, turningBoatAt}, 1.0, 61, 1.0, {}}},
+    {"a ship moored for 2000 s", {{mooredShipAt}, 1.0, 2001, 1.0, {}}},
+    {"a boat reporting every 10 s", {{turningBoatAt}, 10.0, 7, 10.0, {}}},
+    {"a moored ship's first fix", {{mooredShipAt}, 2.5, 1, 2.5, {}}},
+    {"a boat that falls silent, killed 5 s after its last fix", {{turningBoatAt}, 0.5, 20, 0.5, {{19, 4.5}}}},
+    {"a boat that falls silent within the late span after a file boundary, killed 20 s after its last fix",
+      {{turningBoatAt}, 1.0, 66, 1.0, {{65, 19.0}}, 60.0}},
+    {"a boat whose last fix ends the late span after a file boundary, killed 20 s after it",
+      {{turningBoatAt}, 1.0, 76, 1.0, {{75, 19.0}}, 60.0}},
   };
   for (const auto& row : cases)
   {
     SCOPED_TRACE(row.what);
     kelTest::ScratchDirectory scratch;
-    const std::string file = scratch.file("killed.asi");
-    const KilledFeed feed{row.platforms, row.every, row.fixes, row.every, {}};
-    const kelTest::KilledChild writer = feed.logInto(file);
+    const KilledFeed& feed = row.feed;
+    const kelTest::KilledChild writer = feed.logInto(scratch.file("killed.asi"));
     ASSERT_TRUE(writer.held);
     ASSERT_TRUE(writer.worked);
     ASSERT_TRUE(WIFSIGNALED(writer.status)) << kelTest::childEnd(writer.status);
-    expectEveryFixButThoseOfTheLastTwoSeconds(feed, lineTimesIn(file));
+    std::map<uint64_t, std::vector<double>> written;
+    for (const std::string& file : filesIn(scratch.path()))
+      for (const auto& [platform, times] : lineTimesIn(file))
+        written[platform].insert(written[platform].end(), times.begin(), times.end());
+    expectEveryFixButThoseOfTheLastTwoSeconds(feed, written);
   }
 }
 

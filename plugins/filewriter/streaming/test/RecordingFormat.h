@@ -28,6 +28,7 @@ public:
   int addScenarioIdentifier(const std::string&) override { return 0; }
   double scenarioTime() const override { return time_; }
   void setScenarioTime(double time) override { time_ = time; }
+  void flushWhenDue() override {}
   void writeScenarioHeader(int version) override { record("scenario", version); }
   void getMediaFiles(std::vector<std::string>&) const override {}
   std::string viewFilename() const override { return ""; }

@@ -390,35 +390,38 @@ void AsiFormat::walkBack_(DrawnOrientation& drawn, double time)
 void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)
 {
   writePoint_(platformId, point);
+  // The times noted before the point's are done with: a live log writes a platform's points in time order, and a late
+  // one is noted anew as it is stored.
+  if (const auto times = ownAngleTimes_.find(platformId); times != ownAngleTimes_.end())
+    times->second.erase(std::remove_if(times->second.begin(), times->second.end(),
+      [&point](double time) { return time < point.time; }), times->second.end());
   // A fix reaches the disk with everything written before it where the last flush lies a flush interval back, at its
   // arrival: a slow feed's each, a fast feed's every interval. Flushed before the fix, it would wait for the next.
   output_.flushWhenDue();
 }
 
-bool AsiFormat::movesOnFromAWait_(uint64_t platformId, const DOVeri::PIPlatformPoint& point,
+bool AsiFormat::movesOnFromAWait_(uint64_t platformId, const LastLine* last, const DOVeri::PIPlatformPoint& point,
   const kelCore::Coordinate& coordinate) const
 {
-  const auto last = lastLines_.find(platformId);
-  return last != lastLines_.end() && last->second.waits && !coordinate.hasOrientation() && coordinate.hasVelocity() &&
+  return last != nullptr && last->waits && !coordinate.hasOrientation() && coordinate.hasVelocity() &&
     anglesDrawnAt_(platformId, point.time);
 }
 
-bool AsiFormat::waitsForAHeading_(uint64_t platformId, const DOVeri::PIPlatformPoint& point,
+bool AsiFormat::waitsForAHeading_(uint64_t platformId, const LastLine* last, const DOVeri::PIPlatformPoint& point,
   const kelCore::Coordinate& coordinate)
 {
   // Only a point given at rest waits, which spares a moving one the store's look-ups.
   if (saves_ || coordinate.hasOrientation() || !coordinate.hasVelocity() ||
       !(kelCore::v3Length(coordinate.velocity()) < STANDING_SPEED))
     return false;
-  const auto last = lastLines_.find(platformId);
   // The host keeps a platform that stands on after a point that waits waiting: the store is not asked again.
-  if (last != lastLines_.end() && last->second.waits && point.time > last->second.time)
-    return standsAtTheLine_(last->second, coordinate, point.referenceFrame);
+  if (last != nullptr && last->waits && point.time > last->time)
+    return standsAtTheLine_(*last, coordinate, point.referenceFrame);
   if (!orientationWorkedOutAt_(platformId, point.time) || anglesDrawnAt_(platformId, point.time))
     return false;
   // The read-back works the same out for a line of the position alone that is the platform's first in the file, or
   // that stands where the one before it stands.
-  return last == lastLines_.end() || standsAtTheLine_(last->second, coordinate, point.referenceFrame);
+  return last == nullptr || standsAtTheLine_(*last, coordinate, point.referenceFrame);
 }
 
 bool AsiFormat::standsAtTheLine_(const LastLine& line, const kelCore::Coordinate& coordinate,
@@ -440,15 +443,18 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
   const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
   kelCore::Coordinate coordinate = coreCoordinate(point);
+  // The platform's last line, looked up once: none before its first. A line written here keeps its place.
+  const auto found = lastLines_.find(platformId);
+  const LastLine* const last = found == lastLines_.end() ? nullptr : &found->second;
   // A live log's point at rest that waits for the heading of the platform's first move is written as its position
   // alone, at once: the read-back works out its rest and, once the move comes, that heading over the stop, as the host
   // does, where angles written now would give the stop the orientation the scene holds before the move.
-  const bool waits = waitsForAHeading_(platformId, point, coordinate);
+  const bool waits = waitsForAHeading_(platformId, last, point, coordinate);
   if (waits)
     coordinate = positionAlone(coordinate);
   // The read-back heads a stop written so only from a move it works out itself, as the host heads it from the first
   // move it works out: the line of the first move's position alone comes before the move's own.
-  else if (movesOnFromAWait_(platformId, point, coordinate))
+  else if (movesOnFromAWait_(platformId, last, point, coordinate))
     writePlatformLine_(platformId, point.time, frame, positionAlone(coordinate));
   // A save's point without angles is written with the angles the scene draws it with, so that the read-back holds
   // them where the scene does, from before the window too; a velocity or angles the host worked out are not written,
@@ -458,7 +464,7 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   // it derived: those are the ones drawn. A platform's first line without a velocity, with points of the platform
   // before it, may carry the angles the scene draws there (firstLineAngles_).
   const std::optional<kelCore::Vec3> firstDrawn = !coordinate.hasOrientation() && !coordinate.hasVelocity() &&
-      lastLines_.count(platformId) == 0
+      last == nullptr
     ? firstLineAngles_(platformId, point.time)
     : std::nullopt;
   const bool anglesMissing = !coordinate.hasOrientation() && (saves_ || coordinate.hasVelocity() || firstDrawn);
@@ -522,7 +528,7 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   // A point with a velocity is written with the angles the store holds at it, which the scene draws there, unless it
   // holds none.
   const bool drawsStored = coordinate.hasOrientation() && coordinate.hasVelocity() && !holds;
-  const LegEnd end = drawLeg_(platformId, point.time, coordinate, frame, drawsStored);
+  const LegEnd end = drawLeg_(platformId, last, point.time, coordinate, frame, drawsStored);
   // Where the point drawn at the time before holds an orientation the store has no angles for, the scene holds it
   // over the leg into this time and turns only here, while the read-back would blend the angles of the two lines.
   // A line at this time in the held orientation comes first: the leg runs to the first point of a time, and the
@@ -540,12 +546,11 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
     heldLines_[platformId] = HeldLine{point.time, *holds};
   else if (held != heldLines_.end())
     heldLines_.erase(held);
-  writePlatformLine_(platformId, point.time, frame, coordinate);
-  LastLine& last = lastLines_[platformId];
-  last.own = end.own;
-  last.waits = waits;
-  last.stored = end.stored;
-  last.workedOut = end.workedOut;
+  LastLine& line = writePlatformLine_(platformId, point.time, frame, coordinate);
+  line.own = end.own;
+  line.waits = waits;
+  line.stored = end.stored;
+  line.workedOut = end.workedOut;
 }
 
 void AsiFormat::setConverterFrame_(const DOVeri::PICoordReferenceFrame& frame)
@@ -619,13 +624,11 @@ std::optional<kelCore::Coordinate> AsiFormat::withAngles_(const kelCore::Coordin
   return with;
 }
 
-AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, double time, kelCore::Coordinate& coordinate,
-  const DOVeri::PICoordReferenceFrame& frame, bool drawsStored)
+AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, const LastLine* last, double time,
+  kelCore::Coordinate& coordinate, const DOVeri::PICoordReferenceFrame& frame, bool drawsStored)
 {
   LegEnd end;
-  const auto last = lastLines_.find(platformId);
-  if (last == lastLines_.end() || !(time > last->second.time) ||
-      (!last->second.coordinate.hasOrientation() && !coordinate.hasOrientation()))
+  if (last == nullptr || !(time > last->time) || (!last->coordinate.hasOrientation() && !coordinate.hasOrientation()))
     return end;
   // The scene blends the leg between the angles of its ends, as the read-back blends it between those of its lines,
   // where the host worked out neither end's, and on the cubic through the ends' given velocities, where both lines
@@ -635,10 +638,10 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, double time, kelCore:
   const bool endWorkedOut = coordinate.hasOrientation() && orientationWorkedOut_(platformId, time);
   if (coordinate.hasOrientation())
     end.workedOut = endWorkedOut;
-  const std::optional<bool>& lineWorkedOut = last->second.workedOut;
-  if (!endWorkedOut && !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, last->second.time)))
+  const std::optional<bool>& lineWorkedOut = last->workedOut;
+  if (!endWorkedOut && !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, last->time)))
     return end;
-  const LastLine line = last->second;
+  const LastLine line = *last;
   if (drawsStored)
     end.stored = earthFixed_(coordinate, frame);
   if (line.stored && end.stored && onTheCubic(*line.stored, *end.stored, time - line.time))
@@ -697,10 +700,41 @@ void AsiFormat::writeOwnLines_()
     }
 }
 
+void AsiFormat::noteStoredPlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)
+{
+  // Of the points stored at one time the last stands: one without angles takes its time off, one with angles puts it
+  // on. A platform that holds too many times forgets its oldest, whose answer is then asked.
+  const bool own = isSet(point.orientation);
+  const auto times = own ? ownAngleTimes_.try_emplace(platformId).first : ownAngleTimes_.find(platformId);
+  if (times == ownAngleTimes_.end())
+    return;
+  std::vector<double>& noted = times->second;
+  const auto at = std::find(noted.begin(), noted.end(), point.time);
+  if (!own && at != noted.end())
+    noted.erase(at);
+  else if (own && at == noted.end())
+  {
+    if (noted.size() == OWN_ANGLE_TIMES)
+      noted.erase(noted.begin());
+    noted.push_back(point.time);
+  }
+}
+
+void AsiFormat::noteDroppedPlatformPoints(uint64_t platformId)
+{
+  ownAngleTimes_.erase(platformId);
+}
+
 bool AsiFormat::orientationWorkedOut_(uint64_t platformId, double time)
 {
   if (!saves_)
-    return orientationWorkedOutAt_(platformId, time);
+  {
+    // The host works out the orientation of a point only as it stores it, where the point comes without angles.
+    const auto times = ownAngleTimes_.find(platformId);
+    const bool none = times != ownAngleTimes_.end() &&
+      std::find(times->second.begin(), times->second.end(), time) != times->second.end();
+    return !none && orientationWorkedOutAt_(platformId, time);
+  }
   // A save writes a platform's points in time order, up to the window's end, where the store holds still: the times
   // are read once for the platform.
   if (workedOut_.platform != platformId || time < workedOut_.from)
@@ -720,10 +754,18 @@ bool AsiFormat::orientationWorkedOutAt_(uint64_t platformId, double time)
   return !times.empty();
 }
 
-void AsiFormat::writePlatformLine_(uint64_t platformId, double time, const DOVeri::PICoordReferenceFrame& frame,
-  const kelCore::Coordinate& given)
+AsiFormat::LastLine& AsiFormat::writePlatformLine_(uint64_t platformId, double time,
+  const DOVeri::PICoordReferenceFrame& frame, const kelCore::Coordinate& given)
 {
-  lastLines_[platformId] = LastLine{time, given, frame, std::nullopt, false, std::nullopt, std::nullopt};
+  // Set part by part: a line made whole and assigned would be cleared first, a fix's largest cost here.
+  LastLine& line = lastLines_[platformId];
+  line.time = time;
+  line.coordinate = given;
+  line.frame = frame;
+  line.own.reset();
+  line.waits = false;
+  line.stored.reset();
+  line.workedOut.reset();
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
   const kelCore::CoordinateSystem written = coreCoordinateSystem(system);
   kelCore::Coordinate coordinate = given;
@@ -751,6 +793,7 @@ void AsiFormat::writePlatformLine_(uint64_t platformId, double time, const DOVer
   saveASIPlatformData(out_(), platformId, time, positionValues,
     coordinate.hasOrientation() ? orientationValues : nullptr, coordinate.hasVelocity() ? velocityValues : nullptr,
     nullptr, false, geodetic, options_.timeFormat(), referenceYear_, SEP, 0);
+  return line;
 }
 
 void AsiFormat::writeBeamData(uint64_t beamId, const DOVeri::PIBeamPoint& point)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -215,21 +216,21 @@ private:
     std::optional<bool> workedOut;
   };
   /// Before the platform's line at `time` of the coordinate in the frame, which ends the leg from the platform's last
-  /// line `last`, where one of the two has angles: the read-back blends the leg's angles between its lines, while the scene
-  /// may draw the leg from or into angles the host worked out along its path, where it worked out those of either end
-  /// and does not draw the leg on the cubic through both ends' velocities. The coordinate's angles, where the host
+  /// line `last`, where one of the two has angles: the read-back blends the leg's angles between its lines, while the
+  /// scene may draw the leg from or into angles the host worked out along its path, where it worked out those of either
+  /// end and does not draw the leg on the cubic through both ends' velocities. The coordinate's angles, where the host
   /// worked them out, become those the scene ends the leg with, and the coordinate with its own is returned; and where
   /// the scene starts the leg with other angles than the read-back would, a given heading before a worked-out one
   /// among them, a line at the last line's time with those is written. `drawsStored` tells that the coordinate has a
   /// velocity and the angles the store holds at it, which the scene draws there.
-  LegEnd drawLeg_(uint64_t platformId, const LastLine* last, double time, kelCore::Coordinate& coordinate,
+  LegEnd drawLeg_(uint64_t platformId, LastLine* last, double time, kelCore::Coordinate& coordinate,
     const DOVeri::PICoordReferenceFrame& frame, bool drawsStored);
   /// Writes, after each platform's last line that took the angles the scene ends its leg with, a line with the point's
   /// own, which the scene draws at that time.
   void writeOwnLines_();
   /// Writes one platform line at the time of the point in the frame: the coordinate in the export system, rounded as
-  /// the store holds it; kept as the platform's last line, which is returned.
-  LastLine& writePlatformLine_(uint64_t platformId, double time, const DOVeri::PICoordReferenceFrame& frame,
+  /// the store holds it; kept in `line` as the platform's last line.
+  void writePlatformLine_(uint64_t platformId, LastLine& line, double time, const DOVeri::PICoordReferenceFrame& frame,
     const kelCore::Coordinate& coordinate);
 
   /// How far a platform's stored points were taken in for drawnOrientation_, the orientation the scene draws with
@@ -342,11 +343,16 @@ private:
     std::vector<double> times;
   };
   WorkedOutTimes workedOut_;
-  /// For a live log, the times of a platform's points, from the one written last on, at which the last point the host
-  /// stored came with angles of its own: the host worked out no orientation there. At most OWN_ANGLE_TIMES, the
-  /// oldest forgotten first; none once the host dropped the platform's stored points.
-  static constexpr size_t OWN_ANGLE_TIMES = 64;
-  std::unordered_map<uint64_t, std::vector<double>> ownAngleTimes_;
+  /// For a live log, the last times of a platform's points at which the last point the host stored came with angles of
+  /// its own: the host worked out no orientation there. Each new one takes the place of the oldest; a time that a point
+  /// without angles took off is not a number, which matches none. None once the host dropped the platform's points.
+  struct OwnAngleTimes
+  {
+    OwnAngleTimes() { times.fill(std::numeric_limits<double>::quiet_NaN()); }
+    std::array<double, 8> times;
+    size_t next = 0;
+  };
+  std::unordered_map<uint64_t, OwnAngleTimes> ownAngleTimes_;
 };
 
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <vector>
 #include "core/geodesy/CoordinateSystem.h"
@@ -95,6 +96,11 @@ double azimuthAsRead(double radians)
 int significantDecimals(double size, int digits, int most)
 {
   if (!(size > 0.0) || !std::isfinite(size))
+    return most;
+  // A size a decade below 10^(digits - most) surely has no more integer digits than that: no logarithm is needed.
+  static constexpr double DECADES[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+  const int spare = digits - most - 1;
+  if (spare >= 0 && spare < static_cast<int>(std::size(DECADES)) && size < DECADES[spare])
     return most;
   const int integerDigits = static_cast<int>(std::floor(std::log10(size))) + 1;
   return std::min(digits - integerDigits, most);
@@ -390,11 +396,6 @@ void AsiFormat::walkBack_(DrawnOrientation& drawn, double time)
 void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)
 {
   writePoint_(platformId, point);
-  // The times noted before the point's are done with: a live log writes a platform's points in time order, and a late
-  // one is noted anew as it is stored.
-  if (const auto times = ownAngleTimes_.find(platformId); times != ownAngleTimes_.end())
-    times->second.erase(std::remove_if(times->second.begin(), times->second.end(),
-      [&point](double time) { return time < point.time; }), times->second.end());
   // A fix reaches the disk with everything written before it where the last flush lies a flush interval back, at its
   // arrival: a slow feed's each, a fast feed's every interval. Flushed before the fix, it would wait for the next.
   output_.flushWhenDue();
@@ -443,9 +444,11 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
   const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
   kelCore::Coordinate coordinate = coreCoordinate(point);
-  // The platform's last line, looked up once: none before its first. A line written here keeps its place.
-  const auto found = lastLines_.find(platformId);
-  const LastLine* const last = found == lastLines_.end() ? nullptr : &found->second;
+  // The platform's last line, looked up once a point (none before its first line); the lines written here take its
+  // place.
+  const auto [found, first] = lastLines_.try_emplace(platformId);
+  LastLine& line = found->second;
+  LastLine* const last = first ? nullptr : &line;
   // A live log's point at rest that waits for the heading of the platform's first move is written as its position
   // alone, at once: the read-back works out its rest and, once the move comes, that heading over the stop, as the host
   // does, where angles written now would give the stop the orientation the scene holds before the move.
@@ -455,7 +458,7 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   // The read-back heads a stop written so only from a move it works out itself, as the host heads it from the first
   // move it works out: the line of the first move's position alone comes before the move's own.
   else if (movesOnFromAWait_(platformId, last, point, coordinate))
-    writePlatformLine_(platformId, point.time, frame, positionAlone(coordinate));
+    writePlatformLine_(platformId, line, point.time, frame, positionAlone(coordinate));
   // A save's point without angles is written with the angles the scene draws it with, so that the read-back holds
   // them where the scene does, from before the window too; a velocity or angles the host worked out are not written,
   // and the read-back works them out again, where the line can go without angles. The line holds a velocity only
@@ -540,13 +543,13 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
       converter_.convert(coordinate, holding, kelCore::COORD_SYS_ECEF) == 0)
   {
     holding.setOrientation(held->second.orientation);
-    writePlatformLine_(platformId, point.time, frame, holding);
+    writePlatformLine_(platformId, line, point.time, frame, holding);
   }
   if (holds)
     heldLines_[platformId] = HeldLine{point.time, *holds};
   else if (held != heldLines_.end())
     heldLines_.erase(held);
-  LastLine& line = writePlatformLine_(platformId, point.time, frame, coordinate);
+  writePlatformLine_(platformId, line, point.time, frame, coordinate);
   line.own = end.own;
   line.waits = waits;
   line.stored = end.stored;
@@ -624,7 +627,7 @@ std::optional<kelCore::Coordinate> AsiFormat::withAngles_(const kelCore::Coordin
   return with;
 }
 
-AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, const LastLine* last, double time,
+AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, double time,
   kelCore::Coordinate& coordinate, const DOVeri::PICoordReferenceFrame& frame, bool drawsStored)
 {
   LegEnd end;
@@ -680,7 +683,7 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, const LastLine* last,
     if (!from || turns(place, *from, *starts))
     {
       if (const std::optional<kelCore::Coordinate> start = withAngles_(line.coordinate, line.frame, *starts))
-        writePlatformLine_(platformId, line.time, line.frame, *start);
+        writePlatformLine_(platformId, *last, line.time, line.frame, *start);
     }
   }
   setConverterFrame_(frame);
@@ -696,27 +699,26 @@ void AsiFormat::writeOwnLines_()
     {
       setConverterFrame_(line.frame);
       const kelCore::Coordinate own = *line.own;
-      writePlatformLine_(platformId, line.time, line.frame, own);
+      writePlatformLine_(platformId, line, line.time, line.frame, own);
     }
 }
 
 void AsiFormat::noteStoredPlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)
 {
   // Of the points stored at one time the last stands: one without angles takes its time off, one with angles puts it
-  // on. A platform that holds too many times forgets its oldest, whose answer is then asked.
+  // on. A time forgotten is asked again.
   const bool own = isSet(point.orientation);
-  const auto times = own ? ownAngleTimes_.try_emplace(platformId).first : ownAngleTimes_.find(platformId);
-  if (times == ownAngleTimes_.end())
+  const auto found = own ? ownAngleTimes_.try_emplace(platformId).first : ownAngleTimes_.find(platformId);
+  if (found == ownAngleTimes_.end())
     return;
-  std::vector<double>& noted = times->second;
-  const auto at = std::find(noted.begin(), noted.end(), point.time);
-  if (!own && at != noted.end())
-    noted.erase(at);
-  else if (own && at == noted.end())
+  OwnAngleTimes& noted = found->second;
+  const auto at = std::find(noted.times.begin(), noted.times.end(), point.time);
+  if (!own && at != noted.times.end())
+    *at = std::numeric_limits<double>::quiet_NaN();
+  else if (own && at == noted.times.end())
   {
-    if (noted.size() == OWN_ANGLE_TIMES)
-      noted.erase(noted.begin());
-    noted.push_back(point.time);
+    noted.times[noted.next] = point.time;
+    noted.next = (noted.next + 1) % noted.times.size();
   }
 }
 
@@ -730,9 +732,9 @@ bool AsiFormat::orientationWorkedOut_(uint64_t platformId, double time)
   if (!saves_)
   {
     // The host works out the orientation of a point only as it stores it, where the point comes without angles.
-    const auto times = ownAngleTimes_.find(platformId);
-    const bool none = times != ownAngleTimes_.end() &&
-      std::find(times->second.begin(), times->second.end(), time) != times->second.end();
+    const auto noted = ownAngleTimes_.find(platformId);
+    const bool none = noted != ownAngleTimes_.end() &&
+      std::find(noted->second.times.begin(), noted->second.times.end(), time) != noted->second.times.end();
     return !none && orientationWorkedOutAt_(platformId, time);
   }
   // A save writes a platform's points in time order, up to the window's end, where the store holds still: the times
@@ -754,11 +756,10 @@ bool AsiFormat::orientationWorkedOutAt_(uint64_t platformId, double time)
   return !times.empty();
 }
 
-AsiFormat::LastLine& AsiFormat::writePlatformLine_(uint64_t platformId, double time,
+void AsiFormat::writePlatformLine_(uint64_t platformId, LastLine& line, double time,
   const DOVeri::PICoordReferenceFrame& frame, const kelCore::Coordinate& given)
 {
-  // Set part by part: a line made whole and assigned would be cleared first, a fix's largest cost here.
-  LastLine& line = lastLines_[platformId];
+  // Set part by part, in place: a whole line made and assigned would clear all of its room first.
   line.time = time;
   line.coordinate = given;
   line.frame = frame;
@@ -793,7 +794,6 @@ AsiFormat::LastLine& AsiFormat::writePlatformLine_(uint64_t platformId, double t
   saveASIPlatformData(out_(), platformId, time, positionValues,
     coordinate.hasOrientation() ? orientationValues : nullptr, coordinate.hasVelocity() ? velocityValues : nullptr,
     nullptr, false, geodetic, options_.timeFormat(), referenceYear_, SEP, 0);
-  return line;
 }
 
 void AsiFormat::writeBeamData(uint64_t beamId, const DOVeri::PIBeamPoint& point)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -8,6 +9,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 #include "core/geodesy/Coordinate.h"
 #include "core/geodesy/CoordinateConverter.h"
@@ -100,6 +102,8 @@ public:
   void writePlatformHeader(uint64_t platformId, const DOVeri::PICoordReferenceFrame& frame) override;
   void writeAttachedGOG(uint64_t platformId) override;
   void writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point) override;
+  void noteStoredPlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point) override;
+  void noteDroppedPlatformPoints(uint64_t platformId) override;
   void writeBeamHeader(uint64_t hostId, uint64_t beamId) override;
   void writeBeamData(uint64_t beamId, const DOVeri::PIBeamPoint& point) override;
   void writeGateHeader(uint64_t beamId, uint64_t gateId) override;
@@ -166,23 +170,25 @@ private:
   std::optional<kelCore::Vec3> drawnOrientation_(uint64_t platformId, double time, const kelCore::Vec3& position);
   /// Writes the platform's point.
   void writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& point);
-  /// Whether a live log's point of the coordinate, with a velocity and without angles, is one at which the host works
-  /// out the orientation and has none yet, the platform resting from its first point on until it first moves, and its
-  /// line the platform's first in the file or one standing where the line before it stands: the read-back of its
-  /// position alone works out the same rest and, once the move comes, the same heading over it.
-  bool waitsForAHeading_(uint64_t platformId, const DOVeri::PIPlatformPoint& point,
-    const kelCore::Coordinate& coordinate);
   struct LastLine;
+  /// Whether a live log's point of the coordinate, with a velocity and without angles, after the platform's last line
+  /// `last` (none before its first), is one at which the host works out the orientation and has none yet, the platform
+  /// resting from its first point on until it first moves, and its line the platform's first in the file or one
+  /// standing where the line before it stands: the read-back of its position alone works out the same rest and, once
+  /// the move comes, the same heading over it.
+  bool waitsForAHeading_(uint64_t platformId, const LastLine* last, const DOVeri::PIPlatformPoint& point,
+    const kelCore::Coordinate& coordinate);
   /// Whether the coordinate in the frame stands at the place of the line.
   bool standsAtTheLine_(const LastLine& line, const kelCore::Coordinate& coordinate,
     const DOVeri::PICoordReferenceFrame& frame);
   /// Whether the point of the coordinate, with a velocity and without angles, is the first move of a platform whose
-  /// last line in the file waited for its heading: the host now has angles at it.
-  bool movesOnFromAWait_(uint64_t platformId, const DOVeri::PIPlatformPoint& point,
+  /// last line in the file, `last`, waited for its heading: the host now has angles at it.
+  bool movesOnFromAWait_(uint64_t platformId, const LastLine* last, const DOVeri::PIPlatformPoint& point,
     const kelCore::Coordinate& coordinate) const;
   /// Whether the host works out the orientation of the platform's point at the time from the positions.
   static bool orientationWorkedOutAt_(uint64_t platformId, double time);
-  /// The same, for a save from the times read once for the platform it writes.
+  /// The same, for a save from the times read once for the platform it writes, and for a live log without asking the
+  /// store where the last point it stored at the time came with angles of its own.
   bool orientationWorkedOut_(uint64_t platformId, double time);
   /// The earth-fixed angles the scene draws the platform with at its first line of the file at the time, without a
   /// velocity, where the read-back would not draw them: where the platform has points before the time, and, for a save,
@@ -211,21 +217,21 @@ private:
     std::optional<bool> workedOut;
   };
   /// Before the platform's line at `time` of the coordinate in the frame, which ends the leg from the platform's last
-  /// line, where one of the two has angles: the read-back blends the leg's angles between its lines, while the scene
-  /// may draw the leg from or into angles the host worked out along its path, where it worked out those of either end
-  /// and does not draw the leg on the cubic through both ends' velocities. The coordinate's angles, where the host
+  /// line `last`, where one of the two has angles: the read-back blends the leg's angles between its lines, while the
+  /// scene may draw the leg from or into angles the host worked out along its path, where it worked out those of either
+  /// end and does not draw the leg on the cubic through both ends' velocities. The coordinate's angles, where the host
   /// worked them out, become those the scene ends the leg with, and the coordinate with its own is returned; and where
   /// the scene starts the leg with other angles than the read-back would, a given heading before a worked-out one
   /// among them, a line at the last line's time with those is written. `drawsStored` tells that the coordinate has a
   /// velocity and the angles the store holds at it, which the scene draws there.
-  LegEnd drawLeg_(uint64_t platformId, double time, kelCore::Coordinate& coordinate,
+  LegEnd drawLeg_(uint64_t platformId, LastLine* last, double time, kelCore::Coordinate& coordinate,
     const DOVeri::PICoordReferenceFrame& frame, bool drawsStored);
   /// Writes, after each platform's last line that took the angles the scene ends its leg with, a line with the point's
   /// own, which the scene draws at that time.
   void writeOwnLines_();
   /// Writes one platform line at the time of the point in the frame: the coordinate in the export system, rounded as
-  /// the store holds it; kept as the platform's last line.
-  void writePlatformLine_(uint64_t platformId, double time, const DOVeri::PICoordReferenceFrame& frame,
+  /// the store holds it; kept in `line` as the platform's last line.
+  void writePlatformLine_(uint64_t platformId, LastLine& line, double time, const DOVeri::PICoordReferenceFrame& frame,
     const kelCore::Coordinate& coordinate);
 
   /// How far a platform's stored points were taken in for drawnOrientation_, the orientation the scene draws with
@@ -338,6 +344,16 @@ private:
     std::vector<double> times;
   };
   WorkedOutTimes workedOut_;
+  /// For a live log, the last times of a platform's points at which the last point the host stored came with angles of
+  /// its own: the host worked out no orientation there. Each new one takes the place of the oldest; a time that a point
+  /// without angles took off is not a number, which matches none. None once the host dropped the platform's points.
+  struct OwnAngleTimes
+  {
+    OwnAngleTimes() { times.fill(std::numeric_limits<double>::quiet_NaN()); }
+    std::array<double, 8> times;
+    size_t next = 0;
+  };
+  std::unordered_map<uint64_t, OwnAngleTimes> ownAngleTimes_;
 };
 
 }

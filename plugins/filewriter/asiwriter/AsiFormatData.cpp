@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <vector>
 #include "core/geodesy/CoordinateSystem.h"
@@ -95,6 +96,11 @@ double azimuthAsRead(double radians)
 int significantDecimals(double size, int digits, int most)
 {
   if (!(size > 0.0) || !std::isfinite(size))
+    return most;
+  // A size a decade below 10^(digits - most) surely has no more integer digits than that: no logarithm is needed.
+  static constexpr double DECADES[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+  const int spare = digits - most - 1;
+  if (spare >= 0 && spare < static_cast<int>(std::size(DECADES)) && size < DECADES[spare])
     return most;
   const int integerDigits = static_cast<int>(std::floor(std::log10(size))) + 1;
   return std::min(digits - integerDigits, most);
@@ -395,30 +401,28 @@ void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatform
   output_.flushWhenDue();
 }
 
-bool AsiFormat::movesOnFromAWait_(uint64_t platformId, const DOVeri::PIPlatformPoint& point,
+bool AsiFormat::movesOnFromAWait_(uint64_t platformId, const LastLine* last, const DOVeri::PIPlatformPoint& point,
   const kelCore::Coordinate& coordinate) const
 {
-  const auto last = lastLines_.find(platformId);
-  return last != lastLines_.end() && last->second.waits && !coordinate.hasOrientation() && coordinate.hasVelocity() &&
+  return last != nullptr && last->waits && !coordinate.hasOrientation() && coordinate.hasVelocity() &&
     anglesDrawnAt_(platformId, point.time);
 }
 
-bool AsiFormat::waitsForAHeading_(uint64_t platformId, const DOVeri::PIPlatformPoint& point,
+bool AsiFormat::waitsForAHeading_(uint64_t platformId, const LastLine* last, const DOVeri::PIPlatformPoint& point,
   const kelCore::Coordinate& coordinate)
 {
   // Only a point given at rest waits, which spares a moving one the store's look-ups.
   if (saves_ || coordinate.hasOrientation() || !coordinate.hasVelocity() ||
       !(kelCore::v3Length(coordinate.velocity()) < STANDING_SPEED))
     return false;
-  const auto last = lastLines_.find(platformId);
   // The host keeps a platform that stands on after a point that waits waiting: the store is not asked again.
-  if (last != lastLines_.end() && last->second.waits && point.time > last->second.time)
-    return standsAtTheLine_(last->second, coordinate, point.referenceFrame);
+  if (last != nullptr && last->waits && point.time > last->time)
+    return standsAtTheLine_(*last, coordinate, point.referenceFrame);
   if (!orientationWorkedOutAt_(platformId, point.time) || anglesDrawnAt_(platformId, point.time))
     return false;
   // The read-back works the same out for a line of the position alone that is the platform's first in the file, or
   // that stands where the one before it stands.
-  return last == lastLines_.end() || standsAtTheLine_(last->second, coordinate, point.referenceFrame);
+  return last == nullptr || standsAtTheLine_(*last, coordinate, point.referenceFrame);
 }
 
 bool AsiFormat::standsAtTheLine_(const LastLine& line, const kelCore::Coordinate& coordinate,
@@ -440,16 +444,21 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
   const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
   kelCore::Coordinate coordinate = coreCoordinate(point);
+  // The platform's last line, looked up once a point (none before its first line); the lines written here take its
+  // place.
+  const auto [found, first] = lastLines_.try_emplace(platformId);
+  LastLine& line = found->second;
+  LastLine* const last = first ? nullptr : &line;
   // A live log's point at rest that waits for the heading of the platform's first move is written as its position
   // alone, at once: the read-back works out its rest and, once the move comes, that heading over the stop, as the host
   // does, where angles written now would give the stop the orientation the scene holds before the move.
-  const bool waits = waitsForAHeading_(platformId, point, coordinate);
+  const bool waits = waitsForAHeading_(platformId, last, point, coordinate);
   if (waits)
     coordinate = positionAlone(coordinate);
   // The read-back heads a stop written so only from a move it works out itself, as the host heads it from the first
   // move it works out: the line of the first move's position alone comes before the move's own.
-  else if (movesOnFromAWait_(platformId, point, coordinate))
-    writePlatformLine_(platformId, point.time, frame, positionAlone(coordinate));
+  else if (movesOnFromAWait_(platformId, last, point, coordinate))
+    writePlatformLine_(platformId, line, point.time, frame, positionAlone(coordinate));
   // A save's point without angles is written with the angles the scene draws it with, so that the read-back holds
   // them where the scene does, from before the window too; a velocity or angles the host worked out are not written,
   // and the read-back works them out again, where the line can go without angles. The line holds a velocity only
@@ -458,7 +467,7 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   // it derived: those are the ones drawn. A platform's first line without a velocity, with points of the platform
   // before it, may carry the angles the scene draws there (firstLineAngles_).
   const std::optional<kelCore::Vec3> firstDrawn = !coordinate.hasOrientation() && !coordinate.hasVelocity() &&
-      lastLines_.count(platformId) == 0
+      last == nullptr
     ? firstLineAngles_(platformId, point.time)
     : std::nullopt;
   const bool anglesMissing = !coordinate.hasOrientation() && (saves_ || coordinate.hasVelocity() || firstDrawn);
@@ -522,7 +531,7 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   // A point with a velocity is written with the angles the store holds at it, which the scene draws there, unless it
   // holds none.
   const bool drawsStored = coordinate.hasOrientation() && coordinate.hasVelocity() && !holds;
-  const LegEnd end = drawLeg_(platformId, point.time, coordinate, frame, drawsStored);
+  const LegEnd end = drawLeg_(platformId, last, point.time, coordinate, frame, drawsStored);
   // Where the point drawn at the time before holds an orientation the store has no angles for, the scene holds it
   // over the leg into this time and turns only here, while the read-back would blend the angles of the two lines.
   // A line at this time in the held orientation comes first: the leg runs to the first point of a time, and the
@@ -534,18 +543,17 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
       converter_.convert(coordinate, holding, kelCore::COORD_SYS_ECEF) == 0)
   {
     holding.setOrientation(held->second.orientation);
-    writePlatformLine_(platformId, point.time, frame, holding);
+    writePlatformLine_(platformId, line, point.time, frame, holding);
   }
   if (holds)
     heldLines_[platformId] = HeldLine{point.time, *holds};
   else if (held != heldLines_.end())
     heldLines_.erase(held);
-  writePlatformLine_(platformId, point.time, frame, coordinate);
-  LastLine& last = lastLines_[platformId];
-  last.own = end.own;
-  last.waits = waits;
-  last.stored = end.stored;
-  last.workedOut = end.workedOut;
+  writePlatformLine_(platformId, line, point.time, frame, coordinate);
+  line.own = end.own;
+  line.waits = waits;
+  line.stored = end.stored;
+  line.workedOut = end.workedOut;
 }
 
 void AsiFormat::setConverterFrame_(const DOVeri::PICoordReferenceFrame& frame)
@@ -619,13 +627,11 @@ std::optional<kelCore::Coordinate> AsiFormat::withAngles_(const kelCore::Coordin
   return with;
 }
 
-AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, double time, kelCore::Coordinate& coordinate,
-  const DOVeri::PICoordReferenceFrame& frame, bool drawsStored)
+AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, double time,
+  kelCore::Coordinate& coordinate, const DOVeri::PICoordReferenceFrame& frame, bool drawsStored)
 {
   LegEnd end;
-  const auto last = lastLines_.find(platformId);
-  if (last == lastLines_.end() || !(time > last->second.time) ||
-      (!last->second.coordinate.hasOrientation() && !coordinate.hasOrientation()))
+  if (last == nullptr || !(time > last->time) || (!last->coordinate.hasOrientation() && !coordinate.hasOrientation()))
     return end;
   // The scene blends the leg between the angles of its ends, as the read-back blends it between those of its lines,
   // where the host worked out neither end's, and on the cubic through the ends' given velocities, where both lines
@@ -635,16 +641,16 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, double time, kelCore:
   const bool endWorkedOut = coordinate.hasOrientation() && orientationWorkedOut_(platformId, time);
   if (coordinate.hasOrientation())
     end.workedOut = endWorkedOut;
-  const std::optional<bool>& lineWorkedOut = last->second.workedOut;
+  const std::optional<bool>& lineWorkedOut = last->workedOut;
   // A live log's point written without the angles the host worked out for it has them worked out again by the
   // read-back, which may draw the leg into it on the cubic through the velocity of the line before, blending from
   // that line's angles where the scene holds those it worked out.
-  const bool endWorkedOutAgain = !saves_ && !coordinate.hasOrientation() && last->second.coordinate.hasVelocity() &&
+  const bool endWorkedOutAgain = !saves_ && !coordinate.hasOrientation() && last->coordinate.hasVelocity() &&
     orientationWorkedOut_(platformId, time);
   if (!endWorkedOut && !endWorkedOutAgain &&
-      !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, last->second.time)))
+      !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, last->time)))
     return end;
-  const LastLine line = last->second;
+  const LastLine line = *last;
   if (drawsStored)
     end.stored = earthFixed_(coordinate, frame);
   if (line.stored && end.stored && onTheCubic(*line.stored, *end.stored, time - line.time))
@@ -683,7 +689,7 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, double time, kelCore:
     if (!from || turns(place, *from, *starts))
     {
       if (const std::optional<kelCore::Coordinate> start = withAngles_(line.coordinate, line.frame, *starts))
-        writePlatformLine_(platformId, line.time, line.frame, *start);
+        writePlatformLine_(platformId, *last, line.time, line.frame, *start);
     }
   }
   setConverterFrame_(frame);
@@ -699,14 +705,44 @@ void AsiFormat::writeOwnLines_()
     {
       setConverterFrame_(line.frame);
       const kelCore::Coordinate own = *line.own;
-      writePlatformLine_(platformId, line.time, line.frame, own);
+      writePlatformLine_(platformId, line, line.time, line.frame, own);
     }
+}
+
+void AsiFormat::noteStoredPlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)
+{
+  // Of the points stored at one time the last stands: one without angles takes its time off, one with angles puts it
+  // on. A time forgotten is asked again.
+  const bool own = isSet(point.orientation);
+  const auto found = own ? ownAngleTimes_.try_emplace(platformId).first : ownAngleTimes_.find(platformId);
+  if (found == ownAngleTimes_.end())
+    return;
+  OwnAngleTimes& noted = found->second;
+  const auto at = std::find(noted.times.begin(), noted.times.end(), point.time);
+  if (!own && at != noted.times.end())
+    *at = std::numeric_limits<double>::quiet_NaN();
+  else if (own && at == noted.times.end())
+  {
+    noted.times[noted.next] = point.time;
+    noted.next = (noted.next + 1) % noted.times.size();
+  }
+}
+
+void AsiFormat::noteDroppedPlatformPoints(uint64_t platformId)
+{
+  ownAngleTimes_.erase(platformId);
 }
 
 bool AsiFormat::orientationWorkedOut_(uint64_t platformId, double time)
 {
   if (!saves_)
-    return orientationWorkedOutAt_(platformId, time);
+  {
+    // The host works out the orientation of a point only as it stores it, where the point comes without angles.
+    const auto noted = ownAngleTimes_.find(platformId);
+    const bool none = noted != ownAngleTimes_.end() &&
+      std::find(noted->second.times.begin(), noted->second.times.end(), time) != noted->second.times.end();
+    return !none && orientationWorkedOutAt_(platformId, time);
+  }
   // A save writes a platform's points in time order, up to the window's end, where the store holds still: the times
   // are read once for the platform.
   if (workedOut_.platform != platformId || time < workedOut_.from)
@@ -726,10 +762,17 @@ bool AsiFormat::orientationWorkedOutAt_(uint64_t platformId, double time)
   return !times.empty();
 }
 
-void AsiFormat::writePlatformLine_(uint64_t platformId, double time, const DOVeri::PICoordReferenceFrame& frame,
-  const kelCore::Coordinate& given)
+void AsiFormat::writePlatformLine_(uint64_t platformId, LastLine& line, double time,
+  const DOVeri::PICoordReferenceFrame& frame, const kelCore::Coordinate& given)
 {
-  lastLines_[platformId] = LastLine{time, given, frame, std::nullopt, false, std::nullopt, std::nullopt};
+  // Set part by part, in place: a whole line made and assigned would clear all of its room first.
+  line.time = time;
+  line.coordinate = given;
+  line.frame = frame;
+  line.own.reset();
+  line.waits = false;
+  line.stored.reset();
+  line.workedOut.reset();
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
   const kelCore::CoordinateSystem written = coreCoordinateSystem(system);
   kelCore::Coordinate coordinate = given;

@@ -71,6 +71,10 @@ public:
   /// The overlay files attached to the platform, once per platform and file, after its header.
   virtual void writeAttachedGOG(uint64_t platformId) = 0;
   virtual void writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point) = 0;
+  /// Tells a live log of each platform point the host stores, as its feed handed it over, before the point is written
+  /// or held for later; and that the host dropped the platform's stored points. Nothing by default.
+  virtual void noteStoredPlatformPoint(uint64_t /*platformId*/, const DOVeri::PIPlatformPoint& /*point*/) {}
+  virtual void noteDroppedPlatformPoints(uint64_t /*platformId*/) {}
   virtual void writeBeamHeader(uint64_t hostId, uint64_t beamId) = 0;
   virtual void writeBeamData(uint64_t beamId, const DOVeri::PIBeamPoint& point) = 0;
   virtual void writeGateHeader(uint64_t beamId, uint64_t gateId) = 0;

@@ -439,6 +439,7 @@ void LiveLoggingAdapter::createPlatform(double time, unsigned long id, const DOV
     return;
   auto platform = std::make_unique<Platform>(*format_, id, loggingStart_);
   joinTransition_(*platform);
+  format_->noteStoredPlatformPoint(id, *point);
   platform->addData(*point, time);
   entities_[id] = std::move(platform);
 }
@@ -537,7 +538,10 @@ void LiveLoggingAdapter::removeDataTable(double time, long tableId)
 void LiveLoggingAdapter::addDataPoint(double time, unsigned long id, const DOVeri::PIPlatformPoint* point)
 {
   Platform* platform = find_<Platform>(time, id);
-  if (platform != nullptr && point->time >= loggingStart_)
+  if (platform == nullptr)
+    return;
+  format_->noteStoredPlatformPoint(id, *point);
+  if (point->time >= loggingStart_)
     feed_([&] { platform->addData(*point, time); });
 }
 
@@ -666,7 +670,10 @@ void LiveLoggingAdapter::removeObject_(double time, unsigned long mapIndex)
 void LiveLoggingAdapter::flushEntityData(double time, unsigned long id, FlushType type)
 {
   if (Platform* platform = find_<Platform>(time, id))
+  {
+    format_->noteDroppedPlatformPoints(id);
     platform->flush(type);
+  }
 }
 
 void LiveLoggingAdapter::setStatus(double time, unsigned long id, DOVeri::PIVisibilityStatus_t status,

@@ -18,6 +18,7 @@
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/filewriter/asiwriter/AsiFormat.h"
 #include "plugins/filewriter/format/FileWriterPreferences.h"
 #include "testing/ApplicationFilesHost.h"
@@ -679,6 +680,114 @@ TEST_F(AsiFormatTest, TheRangeToolFileIsNamedOnlyOnceItIsWrittenWhole)
   EXPECT_EQ(0u, failed[0].second.find("ASI output: the range tool file is not saved and the scenario does not name "
                                       "it: ")) << failed[0].second;
   EXPECT_NE(std::string::npos, failed[0].second.find(rangeFile)) << failed[0].second;
+}
+
+// A live log is told of each point the host stores, as its feed handed it over, and asks the store nothing for a time
+// whose last point stored came with angles of its own. In a fresh home (Generate Orientation on), a platform moving
+// east at 10 m/s with its velocity gives a heading of 200 degrees at some fixes only, where the host works out the
+// others' along the track. A log told of the stored points writes, byte for byte, what a log that asks the store at
+// every fix writes: where a fix without angles comes at the time of one with angles before that one is written, where
+// fixes with angles are followed by fixes without, where fixes are written only after later ones are stored, where a
+// fix comes late, and where the host drops the platform's points and stores one it does not tell of.
+TEST_F(AsiFormatTest, ALiveLogToldOfTheStoredPointsWritesWhatALogAskingTheStoreAtEveryFixWrites)
+{
+  kelTest::DataSettings freshHome(true);
+  api.setSettings(&freshHome);
+  /// A fix at a second, with the heading or without; the host stores it and the log is told, or not, of it, or the log
+  /// writes it; or the host drops the platform's points.
+  enum Action
+  {
+    STORE,
+    STORE_UNTOLD,
+    WRITE,
+    DROP
+  };
+  struct Step
+  {
+    Action action;
+    double time;
+    bool heading;
+  };
+  const struct
+  {
+    const char* what;
+    std::vector<Step> steps;
+  } cases[] = {
+    {"a fix without angles at the time of one with angles not yet written",
+      {{STORE, 10, true}, {STORE, 10, false}, {WRITE, 10, true}, {WRITE, 10, false}, {STORE, 20, true},
+        {WRITE, 20, true}}},
+    {"a fix without angles at the time of one with angles written",
+      {{STORE, 10, true}, {WRITE, 10, true}, {STORE, 10, false}, {WRITE, 10, false}, {STORE, 20, true},
+        {WRITE, 20, true}}},
+    {"fixes with angles, then without",
+      {{STORE, 10, true}, {WRITE, 10, true}, {STORE, 20, true}, {WRITE, 20, true}, {STORE, 30, false},
+        {WRITE, 30, false}, {STORE, 40, false}, {WRITE, 40, false}}},
+    {"fixes written after later ones are stored",
+      {{STORE, 10, true}, {STORE, 20, false}, {STORE, 30, true}, {WRITE, 10, true}, {WRITE, 20, false},
+        {WRITE, 30, true}, {STORE, 40, false}, {WRITE, 40, false}}},
+    {"a late fix",
+      {{STORE, 10, false}, {WRITE, 10, false}, {STORE, 30, true}, {WRITE, 30, true}, {STORE, 15, false},
+        {WRITE, 15, false}, {STORE, 40, true}, {WRITE, 40, true}}},
+    {"points dropped and one stored untold",
+      {{STORE, 10, true}, {WRITE, 10, true}, {DROP, 0, false}, {STORE_UNTOLD, 10, false}, {WRITE, 10, false},
+        {STORE, 30, true}, {WRITE, 30, true}}},
+  };
+  const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+  // The track zigzags, 10 s east and 10 s north, turning at each fix 10 s apart; 5 s north of its fix at 10 s is one.
+  const auto fix = [&lla](double time, bool heading) {
+    const double latitude = 0.75;
+    const double leg = std::floor(time / 20.0);
+    const double east = 100.0 * leg + std::min(10.0 * (time - 20.0 * leg), 100.0);
+    const double north = 100.0 * leg + std::max(10.0 * (time - 20.0 * leg) - 100.0, 0.0);
+    const bool eastward = time - 20.0 * leg < 10.0;
+    return DOVeri::PIPlatformPoint(time,
+      DOVeri::PIPoint(latitude + north / 6378137.0, 0.1 + east / (6378137.0 * std::cos(latitude)), 0.0),
+      heading ? DOVeri::PIPoint(200.0 * kelCore::DEG2RAD, 0.0, 0.0) : DOVeri::PI_INVALID_POINT,
+      eastward ? DOVeri::PIPoint(10.0, 0.0, 0.0) : DOVeri::PIPoint(0.0, 10.0, 0.0), DOVeri::PI_INVALID_POINT, lla);
+  };
+  const auto contentOf = [](const std::string& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  for (const auto& row : cases)
+  {
+    const DOVeri::PIPlatformHeader header(row.what, 0, "ship.ive");
+    const DOVeri::PIPlatformPoint first = fix(0.0, false);
+    const uint64_t id = DOVeri::createPlatform(&header, &first);
+    FileWriterPreferences askingOptions;
+    askingOptions.setFileName(scratch_.file("asking.asi"));
+    options_.setFileName(scratch_.file("told.asi"));
+    AsiFormat told(options_, FileWriterLib::AsiOutputFile::Writing::LIVE_LOG);
+    AsiFormat asking(askingOptions, FileWriterLib::AsiOutputFile::Writing::LIVE_LOG);
+    told.noteStoredPlatformPoint(id, first);
+    for (AsiFormat* format : {&told, &asking})
+    {
+      ASSERT_EQ(0, format->openFile(format == &told ? options_.fileName() : askingOptions.fileName(), 0.0));
+      format->writePlatformHeader(id, lla);
+      format->writePlatformPoint(id, first);
+    }
+    for (const Step& step : row.steps)
+    {
+      const DOVeri::PIPlatformPoint point = fix(step.time, step.heading);
+      if (step.action == STORE || step.action == STORE_UNTOLD)
+        ASSERT_EQ(0, DOVeri::addDataPoint(id, &point)) << row.what;
+      if (step.action == STORE)
+        told.noteStoredPlatformPoint(id, point);
+      if (step.action == DROP)
+      {
+        ASSERT_EQ(0, DOVeri::flushEntityData(id)) << row.what;
+        told.noteDroppedPlatformPoints(id);
+      }
+      if (step.action == WRITE)
+      {
+        told.writePlatformPoint(id, point);
+        asking.writePlatformPoint(id, point);
+      }
+    }
+    ASSERT_EQ(0, told.closeFile(50.0));
+    ASSERT_EQ(0, asking.closeFile(50.0));
+    EXPECT_EQ(contentOf(askingOptions.fileName()), contentOf(options_.fileName())) << row.what;
+  }
 }
 
 }

@@ -56,7 +56,10 @@ namespace FileWriterLib
  * A platform's first line without angles, with points of the platform before it, is written with the angles the
  * scene draws there, where it draws angles, unless the platform moves on from it along a leg the scene starts with
  * those: the read-back has no leg arriving at it to work them out from, and gives it the heading of the leg after it.
- * And where
+ * A save's first line of a platform whose velocity the host worked out, where the platform's first move or a point of
+ * the stop before it has a given velocity, is written with the angles and the velocity the scene draws there, at the
+ * platform's first point too: the read-back takes a first line's heading and velocity from the move only where it
+ * works out the velocity there as well. And where
  * the scene's leg after a line starts with other angles than the read-back would draw, a second line at that time
  * with the angles the leg starts with comes before the next point's: the read-back of a leg between two lines of which
  * one has angles blends the lines' angles, where the scene draws the angles the host worked out along the leg's path,
@@ -183,12 +186,28 @@ private:
   static bool orientationWorkedOutAt_(uint64_t platformId, double time);
   /// The same, for a save from the times read once for the platform it writes.
   bool orientationWorkedOut_(uint64_t platformId, double time);
-  /// The earth-fixed angles the scene draws the platform with at its first line of the file at the time, without a
-  /// velocity, where the read-back would not draw them: where the platform has points before the time, and, for a save,
-  /// unless the scene draws it moving on from there with those angles. The read-back has no leg arriving at a first
-  /// line, and gives it the heading of the leg after it. A live log cannot tell yet where the platform goes on. None
-  /// where the scene draws no angles there.
-  std::optional<kelCore::Vec3> firstLineAngles_(uint64_t platformId, double time);
+  /// What a platform's first line of the file without a velocity takes of what the scene draws there: the earth-fixed
+  /// angles, where it has none of its own, and whether the velocity too.
+  struct FirstLine
+  {
+    std::optional<kelCore::Vec3> angles;
+    bool withVelocity;
+  };
+  /// What the scene draws the platform with at its first line of the file at the time, without a velocity, where the
+  /// read-back would not draw it so: the angles, for a line without (`hasAngles` false), where the platform has points
+  /// before the time, and, for a save, unless the scene draws it moving on from there with those angles; and for a
+  /// save whose first move away from the line, or a point of the stop before it, the host was given a velocity at,
+  /// which its line carries, the angles and the velocity at any first line. The read-back has no leg arriving at a first line, and gives it the
+  /// heading and velocity of the platform's first move only where it works those out at the move too. A live log
+  /// cannot tell yet where the platform goes on. None where the scene draws no angles there.
+  std::optional<FirstLine> firstLine_(uint64_t platformId, double time, bool hasAngles);
+  /// Whether the host worked out the velocity at each of the platform's points after the time up to the first that
+  /// stands away from where it stands at the time, that one included: the points of a stop before the platform's first
+  /// move and the move.
+  static bool firstMoveVelocityWorkedOut_(uint64_t platformId, double time);
+  /// The point the scene draws the platform with at the time, in the frame; none where it draws none.
+  static std::optional<DOVeri::PIPlatformPoint> drawnAt_(uint64_t platformId, double time,
+    const DOVeri::PICoordReferenceFrame& frame);
   /// The earth-fixed angles the scene draws the platform with at the time, the host's; none where it draws none.
   static std::optional<kelCore::Vec3> anglesDrawnAt_(uint64_t platformId, double time);
   /// Sets the converter for coordinates in the frame, where it or the export's system is laid about an origin.

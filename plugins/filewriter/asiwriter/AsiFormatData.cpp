@@ -456,12 +456,12 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   // after angles: a live log's point with a velocity and no angles is written so too, so that its velocity, a rest's
   // zero included, is kept. A live log is given the point as its feed sent it, which the store may hold with angles
   // it derived: those are the ones drawn. A platform's first line without a velocity, with points of the platform
-  // before it, may carry the angles the scene draws there (firstLineAngles_).
-  const std::optional<kelCore::Vec3> firstDrawn = !coordinate.hasOrientation() && !coordinate.hasVelocity() &&
-      lastLines_.count(platformId) == 0
-    ? firstLineAngles_(platformId, point.time)
+  // before it, may carry the angles the scene draws there, and a save's the velocity too (firstLine_).
+  const std::optional<FirstLine> firstDrawn = !coordinate.hasVelocity() && lastLines_.count(platformId) == 0
+    ? firstLine_(platformId, point.time, coordinate.hasOrientation())
     : std::nullopt;
-  const bool anglesMissing = !coordinate.hasOrientation() && (saves_ || coordinate.hasVelocity() || firstDrawn);
+  const bool anglesMissing =
+    !coordinate.hasOrientation() && (saves_ || coordinate.hasVelocity() || (firstDrawn && firstDrawn->angles));
   auto held = heldLines_.find(platformId);
   if (held != heldLines_.end() && point.time < held->second.time)
   {
@@ -489,7 +489,7 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
     }
     if (geodetic || converter_.convert(coordinate, earthFixed, kelCore::COORD_SYS_ECEF) == 0)
     {
-      std::optional<kelCore::Vec3> drawn = firstDrawn;
+      std::optional<kelCore::Vec3> drawn = firstDrawn ? firstDrawn->angles : std::nullopt;
       if (!drawn)
       {
         drawn = drawnOrientation_(platformId, point.time, earthFixed.position());
@@ -497,8 +497,12 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
           drawn = northAndLevelAt(earthFixed.position());
         // Angles the host worked out at the point drawn, left out of a point without a velocity, are left out of its
         // line, and so is the orientation the scene holds at such a point without angles: the read-back works them
-        // out again from the same positions, as the host did.
-        if (!coordinate.hasVelocity() && drawnOrientations_[platformId].drawnWorkedOut)
+        // out again from the same positions, as the host did. A stop the host still waits at for a heading, which it
+        // holds without angles, waits so in the read-back only after lines without angles.
+        const DrawnOrientation& walk = drawnOrientations_[platformId];
+        const auto last = lastLines_.find(platformId);
+        if (!coordinate.hasVelocity() && walk.drawnWorkedOut &&
+            (walk.drawnHadAngles || last == lastLines_.end() || !last->second.coordinate.hasOrientation()))
           drawn.reset();
         else if (drawn && !drawnOrientations_[platformId].drawnHadAngles)
           holds = drawn;
@@ -518,6 +522,15 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
         }
       }
     }
+  }
+  if (firstDrawn && firstDrawn->withVelocity && coordinate.hasOrientation())
+  {
+    // In the point's own system, or earth-fixed where its angles took it to the earth.
+    const std::optional<DOVeri::PIPlatformPoint> drawn = drawnAt_(platformId, point.time,
+      coordinate.coordinateSystem() == kelCore::COORD_SYS_ECEF ? DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)
+                                                               : frame);
+    if (drawn && isSet(drawn->velocity))
+      coordinate.setVelocity(drawn->velocity.x, drawn->velocity.y, drawn->velocity.z);
   }
   // A point with a velocity is written with the angles the store holds at it, which the scene draws there, unless it
   // holds none.
@@ -558,15 +571,23 @@ void AsiFormat::setConverterFrame_(const DOVeri::PICoordReferenceFrame& frame)
   converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
 }
 
-std::optional<kelCore::Vec3> AsiFormat::firstLineAngles_(uint64_t platformId, double time)
+std::optional<AsiFormat::FirstLine> AsiFormat::firstLine_(uint64_t platformId, double time, bool hasAngles)
 {
-  if (!(time > DOVeri::getEarliestTime(platformId)))
+  const bool atTheFirstPoint = !(time > DOVeri::getEarliestTime(platformId));
+  if (hasAngles && !saves_)
     return std::nullopt;
-  const std::optional<kelCore::Vec3> drawn = anglesDrawnAt_(platformId, time);
-  if (!drawn || !saves_)
-    return drawn;
-  // The read-back gives a first line the heading of the leg after it where the platform moves on from it: where the
-  // scene starts that leg moving, as it draws the line, the line goes without.
+  const std::optional<kelCore::Vec3> drawn = hasAngles ? std::nullopt : anglesDrawnAt_(platformId, time);
+  if (!saves_)
+    return drawn && !atTheFirstPoint ? std::optional<FirstLine>(FirstLine{drawn, false}) : std::nullopt;
+  // The read-back gives a first line the heading and velocity of the platform's first move away from it only where it
+  // works out the velocity at the move too; before a line with a velocity, which comes after angles, it draws the
+  // first line north and level, and at rest.
+  if (!firstMoveVelocityWorkedOut_(platformId, time))
+    return drawn || hasAngles ? std::optional<FirstLine>(FirstLine{drawn, true}) : std::nullopt;
+  if (!drawn || atTheFirstPoint)
+    return std::nullopt;
+  // Where the platform moves on from the line: where the scene starts that leg moving, as it draws the line, the line
+  // goes without.
   const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
   DOVeri::PIPlatformPoint after;
   kelCore::Vec3 place;
@@ -576,18 +597,47 @@ std::optional<kelCore::Vec3> AsiFormat::firstLineAngles_(uint64_t platformId, do
       kelCore::CoordinateConverter::convertEcefToGeodeticPos(
         kelCore::Vec3(after.position.x, after.position.y, after.position.z), place) != 0 ||
       turns(place, *drawn, kelCore::Vec3(after.orientation.x, after.orientation.y, after.orientation.z)))
-    return drawn;
+    return FirstLine{drawn, false};
   return std::nullopt;
+}
+
+bool AsiFormat::firstMoveVelocityWorkedOut_(uint64_t platformId, double time)
+{
+  const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
+  const std::optional<DOVeri::PIPlatformPoint> from = drawnAt_(platformId, time, earthFixed);
+  std::vector<std::pair<double, int>> marks;
+  if (!from || DOVeri::getWorkedOutMarks(platformId, std::nextafter(time, std::numeric_limits<double>::infinity()),
+                 DOVeri::getLatestTime(platformId), &marks) != 0)
+    return true;
+  const kelCore::Vec3 place(from->position.x, from->position.y, from->position.z);
+  for (const auto& [at, workedOut] : marks)
+  {
+    if ((workedOut & DOVeri::WORKED_OUT_VELOCITY) == 0)
+      return false;
+    const std::optional<DOVeri::PIPlatformPoint> next = drawnAt_(platformId, at, earthFixed);
+    if (next && kelCore::v3Length(kelCore::Vec3(next->position.x, next->position.y, next->position.z) - place) >
+        kelCore::SmoothMotion::POSITION_RESOLUTION)
+      return true;
+  }
+  return true;
+}
+
+std::optional<DOVeri::PIPlatformPoint> AsiFormat::drawnAt_(uint64_t platformId, double time,
+  const DOVeri::PICoordReferenceFrame& frame)
+{
+  DOVeri::PIPlatformPoint drawn;
+  if (DOVeri::getDataPoint(platformId, time, &drawn, DOVeri::PI_RETRIEVE_INTERPOLATE, frame) != 0)
+    return std::nullopt;
+  return drawn;
 }
 
 std::optional<kelCore::Vec3> AsiFormat::anglesDrawnAt_(uint64_t platformId, double time)
 {
-  DOVeri::PIPlatformPoint drawn;
-  if (DOVeri::getDataPoint(platformId, time, &drawn, DOVeri::PI_RETRIEVE_INTERPOLATE,
-        DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)) != 0 ||
-      !isSet(drawn.orientation))
+  const std::optional<DOVeri::PIPlatformPoint> drawn =
+    drawnAt_(platformId, time, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+  if (!drawn || !isSet(drawn->orientation))
     return std::nullopt;
-  return kelCore::Vec3(drawn.orientation.x, drawn.orientation.y, drawn.orientation.z);
+  return kelCore::Vec3(drawn->orientation.x, drawn->orientation.y, drawn->orientation.z);
 }
 
 std::optional<kelCore::Coordinate> AsiFormat::earthFixed_(const kelCore::Coordinate& coordinate,

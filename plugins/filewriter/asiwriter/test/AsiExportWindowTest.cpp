@@ -1403,6 +1403,61 @@ TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTh
   }
 }
 
+// Tracks whose first fix in the file comes without a speed, the host working out its heading and velocity, before a
+// move with a speed: a receiver that gives a speed from its second fix on, a start at rest, a window begun at a fix
+// without a speed, a first fix with a heading and no speed, and a stop at rest with a speed of 0 that ends at a typed
+// heading. The read-back takes a first fix's heading and velocity from the move after it only where it works them out
+// at the move too; exported and read back in the host a user has (Generate Orientation on), whole or over the window,
+// the file draws each at every half second with the heading, pitch, position and velocity the scene drew, rather than
+// north, level and at rest at its first fix (357.5 degrees drawn, 0 read back), or blending the stop into the typed
+// heading.
+TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVelocityTheSceneDrewThere)
+{
+  using kelTest::headingTracks::Fix;
+  kelTest::ScratchDirectory scratch;
+  kelTest::DataSettings settings(true);
+  const double NONE = -1.0;
+  const double north = 15.0 * std::cos(0.1);
+  const double west = -15.0 * std::sin(0.1);
+  const struct
+  {
+    const char* what;
+    std::vector<Fix> fixes;
+    double start;
+  } rows[] = {
+    {"speeds from the second fix", {{0, 0, 0, NONE}, {1, west, north, 15}, {2, 2 * west, 2 * north, 15}}, 0.0},
+    {"a rest at the start", {{0, 0, 0, NONE}, {1, 0, 0, NONE}, {2, west, north, 15}, {3, 2 * west, 2 * north, 15}},
+      0.0},
+    {"a window from a fix without a speed",
+      {{0, 0, 0, 15}, {1, west, north, 15}, {2, 2 * west, 2 * north, NONE}, {3, 3 * west, 3 * north, 15},
+        {4, 4 * west, 4 * north, 15}},
+      2.0},
+    {"a heading and no speed first", {{0, 0, 0, NONE, 350.0}, {1, west, north, 15}, {2, 2 * west, 2 * north, 15}},
+      0.0},
+    {"a stop ending at a typed heading", {{0, 0, 0, 0}, {1, 0, 0, NONE}, {2, 0, 0, 0, 343.0}}, 0.0},
+  };
+  for (const auto& row : rows)
+  {
+    const kelTest::Track track{"drawn", kelTest::headingTracks::pointsOf(row.fixes, 43.7, 5.9)};
+    const double end = row.fixes.back().time;
+    const std::string target = scratch.file("first.asi");
+    kelTest::DrawnHeadings drawn;
+    {
+      MainProgramStore host;
+      host.api.setSettings(&settings);
+      DOVeri::initializeScenario("first.asi");
+      kelTest::addTrack(track);
+      drawn = kelTest::drawnHeadingsAt(kelTest::timesEvery(0.5, row.start, end));
+      exportWindow(target, row.start, end);
+    }
+    MainProgramStore host;
+    host.api.setSettings(&settings);
+    ASSERT_TRUE(kelTest::readAsiScenario(target)) << row.what;
+    kelTest::expectNoDifference(
+      kelTest::differencesFromBefore(drawn, row.what, kelTest::Compared::ANGLES_AND_MOTION), kelTest::readFile(target));
+  }
+}
+
 namespace
 {
 

@@ -314,9 +314,6 @@ inline ReadBackKinds kindsReadBackToday(Road road)
   // Two points at one time: the export of a track that begins with them draws north and level at its first fix
   // (75.0 degrees drawn, 0 read back), and the live log draws north over the leg after them (180 drawn, 0 read back).
   kinds.tracks.sameTimes = false;
-  // Pauses of more than ten minutes with speeds: a window over one reads back more than 1 cm from the scene midway
-  // (1.0006 cm across 1369 s at 18.6 m/s).
-  kinds.tracks.longPauses = false;
   // Windows and files begun or ended a fraction of a second from a fix: the short piece to the fix is worked out again
   // from rounded positions (a velocity 0.0104 m/s off over a window begun 0.1 s before a fix; 0.1 degrees off in a
   // live log's file begun between fixes).

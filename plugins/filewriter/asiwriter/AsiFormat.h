@@ -59,7 +59,12 @@ namespace FileWriterLib
  * A save's first line of a platform whose velocity the host worked out, where the platform's first move or a point of
  * the stop before it has a given velocity, is written with the angles and the velocity the scene draws there, at the
  * platform's first point too: the read-back takes a first line's heading and velocity from the move only where it
- * works out the velocity there as well. And where
+ * works out the velocity there as well. A save's line without the velocity the host worked out at it, before a leg
+ * the scene draws on the cubic many times as long as the one before (a pause), is followed by one with the angles and
+ * velocity the scene starts that leg with: the read-back would work that velocity out again from the positions as
+ * rounded in the file, and the cubic over the long leg magnifies its error past a centimetre; for the same reason the
+ * ends of such a leg whose velocities are written, where their rounding to six digits would stray it so, are written
+ * with a digit more, the start in a second line at its time. And where
  * the scene's leg after a line starts with other angles than the read-back would draw, a second line at that time
  * with the angles the leg starts with comes before the next point's: the read-back of a leg between two lines of which
  * one has angles blends the lines' angles, where the scene draws the angles the host worked out along the leg's path,
@@ -194,12 +199,13 @@ private:
     bool withVelocity;
   };
   /// What the scene draws the platform with at its first line of the file at the time, without a velocity, where the
-  /// read-back would not draw it so: the angles, for a line without (`hasAngles` false), where the platform has points
-  /// before the time, and, for a save, unless the scene draws it moving on from there with those angles; and for a
-  /// save whose first move away from the line, or a point of the stop before it, the host was given a velocity at,
-  /// which its line carries, the angles and the velocity at any first line. The read-back has no leg arriving at a first line, and gives it the
-  /// heading and velocity of the platform's first move only where it works those out at the move too. A live log
-  /// cannot tell yet where the platform goes on. None where the scene draws no angles there.
+  /// read-back would not draw it so: for a line without angles (`hasAngles` false) the angles, where the platform has
+  /// points before the time, and, for a save, unless the scene draws it moving on from there with those angles; and
+  /// for a save whose first move away from the line, or a point of the stop before it, the host was given a
+  /// velocity at, which its line carries, the angles and the velocity at any first line. The read-back has no leg
+  /// arriving at a first line, and gives it the heading and velocity of the platform's first move only where it works
+  /// those out at the move too. A live log cannot tell yet where the platform goes on. None where the scene draws no
+  /// angles there.
   std::optional<FirstLine> firstLine_(uint64_t platformId, double time, bool hasAngles);
   /// Whether the host worked out the velocity at each of the platform's points after the time up to the first that
   /// stands away from where it stands at the time, that one included: the points of a stop before the platform's first
@@ -227,6 +233,8 @@ private:
     std::optional<kelCore::Coordinate> own;
     std::optional<kelCore::Coordinate> stored;
     std::optional<bool> workedOut;
+    /// Whether the line is written with a digit more of its velocity, as the end of a long leg on the cubic.
+    bool fineVelocity = false;
   };
   /// Before the platform's line at `time` of the coordinate in the frame, which ends the leg from the platform's last
   /// line, where one of the two has angles: the read-back blends the leg's angles between its lines, while the scene
@@ -238,13 +246,20 @@ private:
   /// velocity and the angles the store holds at it, which the scene draws there.
   LegEnd drawLeg_(uint64_t platformId, double time, kelCore::Coordinate& coordinate,
     const DOVeri::PICoordReferenceFrame& frame, bool drawsStored);
+  /// For a line at `lineTime` written without the velocity the host worked out there, which the read-back works out
+  /// again from the positions of the line before and this one, rounded as written: where the scene draws the leg from
+  /// it to the earth-fixed `end` at `time` on the cubic through the two velocities, and the velocity's error so worked
+  /// out may stray that leg by half the position resolution or more (a long leg after a short one, as over a pause),
+  /// the earth-fixed coordinate of the angles and velocity the scene starts the leg with. None elsewhere.
+  std::optional<kelCore::Coordinate> strayingCubicStart_(uint64_t platformId, double lineTime,
+    const kelCore::Coordinate& end, double time) const;
   /// Writes, after each platform's last line that took the angles the scene ends its leg with, a line with the point's
   /// own, which the scene draws at that time.
   void writeOwnLines_();
   /// Writes one platform line at the time of the point in the frame: the coordinate in the export system, rounded as
-  /// the store holds it; kept as the platform's last line.
+  /// the store holds it, its velocity with a digit more where `fineVelocity`; kept as the platform's last line.
   void writePlatformLine_(uint64_t platformId, double time, const DOVeri::PICoordReferenceFrame& frame,
-    const kelCore::Coordinate& coordinate);
+    const kelCore::Coordinate& coordinate, bool fineVelocity = false);
 
   /// How far a platform's stored points were taken in for drawnOrientation_, the orientation the scene draws with
   /// the last point taken in and the one it holds on the leg into that point's time.

@@ -46,6 +46,11 @@ constexpr int ANGLE_DECIMALS = 4;
 constexpr int SPEED_DIGITS = 6;
 /// The most decimals the line writer writes.
 constexpr int LINE_DECIMALS = 8;
+/// The most a position written in geodetic degrees, to the line writer's decimals, lies from the one stored (metres):
+/// half a unit of the last decimal of a degree of latitude, rounded up.
+constexpr double GEODETIC_ROUNDING = 0.56e-3;
+/// The most a leg on the cubic strays for an error of one end's velocity, as a part of that error times the span.
+constexpr double CUBIC_VELOCITY_STRAY = 4.0 / 27.0;
 
 /// The part of a leg from its end at which the scene's angles are read as those it starts (or ends) the leg with.
 constexpr double LEG_HAIR = 1e-6;
@@ -136,6 +141,21 @@ bool turns(const kelCore::Vec3& place, const kelCore::Vec3& from, const kelCore:
 kelCore::Coordinate positionAlone(const kelCore::Coordinate& coordinate)
 {
   return kelCore::Coordinate(coordinate.coordinateSystem(), coordinate.position(), coordinate.elapsedEciTime());
+}
+
+/// The most the velocity written to SPEED_DIGITS of its speed lies from the one stored (m/s).
+double velocityRounding(const kelCore::Vec3& velocity)
+{
+  return 0.5 * std::sqrt(3.0) *
+    std::pow(10.0, -significantDecimals(kelCore::v3Length(velocity), SPEED_DIGITS, LINE_DECIMALS));
+}
+
+/// Whether errors of the velocities at the ends of a leg over the span, together `rounding` (m/s), may stray the cubic
+/// the read-back draws through them by half the position resolution or more: by up to 4/27 of the span times them,
+/// which a long leg (a pause) magnifies.
+bool roundingStrays(double rounding, double span)
+{
+  return CUBIC_VELOCITY_STRAY * span * rounding >= 0.5 * kelCore::SmoothMotion::POSITION_RESOLUTION;
 }
 
 /// Whether the scene draws the leg over the span between two earth-fixed coordinates with given velocities on the cubic
@@ -553,7 +573,7 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
     heldLines_[platformId] = HeldLine{point.time, *holds};
   else if (held != heldLines_.end())
     heldLines_.erase(held);
-  writePlatformLine_(platformId, point.time, frame, coordinate);
+  writePlatformLine_(platformId, point.time, frame, coordinate, end.fineVelocity);
   LastLine& last = lastLines_[platformId];
   last.own = end.own;
   last.waits = waits;
@@ -691,6 +711,40 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, double time, kelCore:
   const LastLine line = last->second;
   if (drawsStored)
     end.stored = earthFixed_(coordinate, frame);
+  if (end.stored && !line.coordinate.hasVelocity())
+  {
+    if (const std::optional<kelCore::Coordinate> start = strayingCubicStart_(platformId, line.time, *end.stored, time))
+    {
+      end.fineVelocity =
+        roundingStrays(velocityRounding(start->velocity()) + velocityRounding(end.stored->velocity()), time - line.time);
+      setConverterFrame_(line.frame);
+      writePlatformLine_(platformId, line.time, line.frame, *start, end.fineVelocity);
+      setConverterFrame_(frame);
+      return end;
+    }
+  }
+  // The ends written with a velocity with a digit more of it where their rounding strays the cubic the scene draws
+  // through the stored velocities: the line here, and a line at the last line's time. The read-back works a velocity
+  // not written out again as the host did.
+  const std::optional<DOVeri::PIPlatformPoint> drawnEnd = line.stored && !end.stored
+    ? drawnAt_(platformId, time, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF))
+    : std::nullopt;
+  std::optional<kelCore::Coordinate> cubicEnd = end.stored;
+  if (drawnEnd && isSet(drawnEnd->velocity))
+  {
+    cubicEnd = kelCore::Coordinate(kelCore::COORD_SYS_ECEF,
+      kelCore::Vec3(drawnEnd->position.x, drawnEnd->position.y, drawnEnd->position.z));
+    cubicEnd->setVelocity(drawnEnd->velocity.x, drawnEnd->velocity.y, drawnEnd->velocity.z);
+  }
+  if (line.stored && cubicEnd && onTheCubic(*line.stored, *cubicEnd, time - line.time) &&
+      roundingStrays(velocityRounding(line.stored->velocity()) +
+          (end.stored ? velocityRounding(end.stored->velocity()) : 0.0), time - line.time))
+  {
+    setConverterFrame_(line.frame);
+    writePlatformLine_(platformId, line.time, line.frame, *line.stored, true);
+    setConverterFrame_(frame);
+    end.fineVelocity = end.stored.has_value();
+  }
   if (line.stored && end.stored && onTheCubic(*line.stored, *end.stored, time - line.time))
     return end;
   const double hair = (time - line.time) * LEG_HAIR;
@@ -734,6 +788,32 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, double time, kelCore:
   return end;
 }
 
+std::optional<kelCore::Coordinate> AsiFormat::strayingCubicStart_(uint64_t platformId, double lineTime,
+  const kelCore::Coordinate& end, double time) const
+{
+  const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
+  const std::optional<DOVeri::PIPlatformPoint> drawn = drawnAt_(platformId, lineTime, earthFixed);
+  DOVeri::PIPlatformPoint before;
+  if (!drawn || !isSet(drawn->orientation) || !isSet(drawn->velocity) ||
+      DOVeri::getDataPoint(platformId, lineTime, &before, DOVeri::PI_RETRIEVE_PREVIOUS, earthFixed) != 0 ||
+      !(before.time < lineTime))
+    return std::nullopt;
+  kelCore::Coordinate start(kelCore::COORD_SYS_ECEF,
+    kelCore::Vec3(drawn->position.x, drawn->position.y, drawn->position.z));
+  start.setOrientation(drawn->orientation.x, drawn->orientation.y, drawn->orientation.z);
+  start.setVelocity(drawn->velocity.x, drawn->velocity.y, drawn->velocity.z);
+  const double span = time - lineTime;
+  if (!onTheCubic(start, end, span))
+    return std::nullopt;
+  // The read-back works the velocity out from the two positions, each rounded as written.
+  const double rounding = options_.coordinateSystem() == DOVeri::PI_COORDSYS_LLA
+    ? GEODETIC_ROUNDING : 0.5 * std::pow(10.0, -LENGTH_DECIMALS);
+  const double velocityError = 2.0 * rounding / (lineTime - before.time);
+  if (CUBIC_VELOCITY_STRAY * span * velocityError < 0.5 * kelCore::SmoothMotion::POSITION_RESOLUTION)
+    return std::nullopt;
+  return start;
+}
+
 void AsiFormat::writeOwnLines_()
 {
   // The last line of a platform that ends a leg with the angles the scene ends it with is followed by one with the
@@ -771,7 +851,7 @@ bool AsiFormat::orientationWorkedOutAt_(uint64_t platformId, double time)
 }
 
 void AsiFormat::writePlatformLine_(uint64_t platformId, double time, const DOVeri::PICoordReferenceFrame& frame,
-  const kelCore::Coordinate& given)
+  const kelCore::Coordinate& given, bool fineVelocity)
 {
   lastLines_[platformId] = LastLine{time, given, frame, std::nullopt, false, std::nullopt, std::nullopt};
   const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
@@ -793,7 +873,7 @@ void AsiFormat::writePlatformLine_(uint64_t platformId, double time, const DOVer
   const double orientationValues[3] = {
     roundedDegrees(orientation[0]), roundedDegrees(orientation[1]), roundedDegrees(orientation[2])};
   const double speed = std::sqrt(velocity[0] * velocity[0] + velocity[1] * velocity[1] + velocity[2] * velocity[2]);
-  const int speedDecimals = significantDecimals(speed, SPEED_DIGITS, LINE_DECIMALS);
+  const int speedDecimals = significantDecimals(speed, SPEED_DIGITS + (fineVelocity ? 1 : 0), LINE_DECIMALS);
   const double velocityValues[3] = {
     rounded(velocity[0], speedDecimals), rounded(velocity[1], speedDecimals), rounded(velocity[2], speedDecimals)};
   // A velocity is written as the store holds it, a platform at rest's zero included: the reader derives one

@@ -307,10 +307,6 @@ inline ReadBackKinds kindsReadBackToday(Road road)
   // 0.03 degrees off over a metre (59.59 drawn, 59.56 read back on a leg at 1.15 m/s).
   kinds.tracks.shortMoves = false;
   kinds.tracks.wanderingRests = false;
-  // Speeds at some fixes only: the export writes the first fix of a leg it holds twice, the first line without
-  // angles, and the read-back draws north and level at that time (357.6 degrees drawn, 0 read back), or draws north
-  // over a window begun at a fix without a speed (190.6 drawn, 360.0 read back).
-  kinds.tracks.someSpeeds = false;
   // Two points at one time: the export of a track that begins with them draws north and level at its first fix
   // (75.0 degrees drawn, 0 read back), and the live log draws north over the leg after them (180 drawn, 0 read back).
   kinds.tracks.sameTimes = false;
@@ -320,6 +316,11 @@ inline ReadBackKinds kindsReadBackToday(Road road)
   kinds.runs.betweenFixes = false;
   if (road == Road::LIVE_LOG || road == Road::KILLED_LOG)
   {
+    // Speeds at some fixes only: a log begun at a platform's first fix, or in the stop at its start, whose first move
+    // has a speed writes that fix as its position alone before the move arrives, and the read-back, which takes the
+    // fix's heading from the move only where it works out the move's velocity, draws it north and level (2.25 degrees
+    // drawn, 0 read back); a second line with the heading at that time is drawn after the first only past that time.
+    kinds.tracks.someSpeeds = false;
     // A file whose interval lies in a pause holds nothing of the platform and is not read (the scene draws it across
     // the pause), and a stop while the next file is pending leaves that file without the fixes after its boundary.
     kinds.tracks.pauses = false;

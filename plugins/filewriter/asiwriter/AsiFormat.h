@@ -59,12 +59,13 @@ namespace FileWriterLib
  * A save's first line of a platform whose velocity the host worked out, where the platform's first move or a point of
  * the stop before it has a given velocity, is written with the angles and the velocity the scene draws there, at the
  * platform's first point too: the read-back takes a first line's heading and velocity from the move only where it
- * works out the velocity there as well. A save's line without the velocity the host worked out at it, before a leg
- * the scene draws on the cubic many times as long as the one before (a pause), is followed by one with the angles and
- * velocity the scene starts that leg with: the read-back would work that velocity out again from the positions as
- * rounded in the file, and the cubic over the long leg magnifies its error past a centimetre; for the same reason the
- * ends of such a leg whose velocities are written, where their rounding to six digits would stray it so, are written
- * with a digit more, the start in a second line at its time. And where
+ * works out the velocity there as well; and so is a live log's first line of a platform with points before it. A
+ * save's line without the velocity the host worked out at it, before a leg the scene draws on the cubic many times as
+ * long as the one before (a pause), is followed by one with the angles and velocity the scene starts that leg with:
+ * the read-back would work that velocity out again from the positions as rounded in the file, and the cubic over the
+ * long leg magnifies its error past a centimetre; for the same reason the ends of such a leg whose velocities are
+ * written, where their rounding to six digits would stray it so, are written with a digit more, the start in a second
+ * line at its time. And where
  * the scene's leg after a line starts with other angles than the read-back would draw, a second line at that time
  * with the angles the leg starts with comes before the next point's: the read-back of a leg between two lines of which
  * one has angles blends the lines' angles, where the scene draws the angles the host worked out along the leg's path,
@@ -200,8 +201,9 @@ private:
   };
   /// What the scene draws the platform with at its first line of the file at the time, without a velocity, where the
   /// read-back would not draw it so: for a line without angles (`hasAngles` false) the angles, where the platform has
-  /// points before the time, and, for a save, unless the scene draws it moving on from there with those angles; and
-  /// for a save whose first move away from the line, or a point of the stop before it, the host was given a
+  /// points before the time, and, for a save, unless the scene draws it moving on from there with those angles; for a
+  /// live log's line after the platform's first point the velocity too, which the host worked out from the point
+  /// before; and for a save whose first move away from the line, or a point of the stop before it, the host was given a
   /// velocity at, which its line carries, the angles and the velocity at any first line. The read-back has no leg
   /// arriving at a first line, and gives it the heading and velocity of the platform's first move only where it works
   /// those out at the move too. A live log cannot tell yet where the platform goes on. None where the scene draws no

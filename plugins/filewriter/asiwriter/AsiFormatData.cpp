@@ -594,11 +594,11 @@ void AsiFormat::setConverterFrame_(const DOVeri::PICoordReferenceFrame& frame)
 std::optional<AsiFormat::FirstLine> AsiFormat::firstLine_(uint64_t platformId, double time, bool hasAngles)
 {
   const bool atTheFirstPoint = !(time > DOVeri::getEarliestTime(platformId));
-  if (hasAngles && !saves_)
-    return std::nullopt;
   const std::optional<kelCore::Vec3> drawn = hasAngles ? std::nullopt : anglesDrawnAt_(platformId, time);
+  // A live log's file begun after the platform's first point has no line before its first to work out the velocity
+  // from, which the host worked out from the point before.
   if (!saves_)
-    return drawn && !atTheFirstPoint ? std::optional<FirstLine>(FirstLine{drawn, false}) : std::nullopt;
+    return (drawn || hasAngles) && !atTheFirstPoint ? std::optional<FirstLine>(FirstLine{drawn, true}) : std::nullopt;
   // The read-back gives a first line the heading and velocity of the platform's first move away from it only where it
   // works out the velocity at the move too; before a line with a velocity, which comes after angles, it draws the
   // first line north and level, and at rest.

@@ -310,9 +310,10 @@ inline ReadBackKinds kindsReadBackToday(Road road)
   // Two points at one time: the export of a track that begins with them draws north and level at its first fix
   // (75.0 degrees drawn, 0 read back), and the live log draws north over the leg after them (180 drawn, 0 read back).
   kinds.tracks.sameTimes = false;
-  // Windows and files begun or ended a fraction of a second from a fix: the short piece to the fix is worked out again
-  // from rounded positions (a velocity 0.0104 m/s off over a window begun 0.1 s before a fix; 0.1 degrees off in a
-  // live log's file begun between fixes).
+  // Windows and files begun or ended a fraction of a second from a fix: the heading and velocity over the short piece
+  // to the fix are worked out again from the positions the file rounds to eight decimals of a degree, a millimetre (a
+  // velocity 0.0104 m/s off over a window begun 0.1 s before a fix, 0.013 degrees over one begun 0.5 s before; 0.1
+  // degrees off in a live log's file begun between fixes).
   kinds.runs.betweenFixes = false;
   if (road == Road::LIVE_LOG || road == Road::KILLED_LOG)
   {

@@ -439,22 +439,21 @@ inline ReadBackKinds kindsReadBackToday(Road road)
   // 0.03 degrees off over a metre (59.59 drawn, 59.56 read back on a leg at 1.15 m/s).
   kinds.tracks.shortMoves = false;
   kinds.tracks.wanderingRests = false;
-  // Speeds at some fixes only: the export writes the first fix of a leg it holds twice, the first line without
-  // angles, and the read-back draws north and level at that time (357.6 degrees drawn, 0 read back), or draws north
-  // over a window begun at a fix without a speed (190.6 drawn, 360.0 read back).
-  kinds.tracks.someSpeeds = false;
   // Two points at one time: the export of a track that begins with them draws north and level at its first fix
   // (75.0 degrees drawn, 0 read back), and the live log draws north over the leg after them (180 drawn, 0 read back).
   kinds.tracks.sameTimes = false;
-  // Pauses of more than ten minutes with speeds: a window over one reads back more than 1 cm from the scene midway
-  // (1.0006 cm across 1369 s at 18.6 m/s).
-  kinds.tracks.longPauses = false;
-  // Windows and files begun or ended a fraction of a second from a fix: the short piece to the fix is worked out again
-  // from rounded positions (a velocity 0.0104 m/s off over a window begun 0.1 s before a fix; 0.1 degrees off in a
-  // live log's file begun between fixes).
+  // Windows and files begun or ended a fraction of a second from a fix: the heading and velocity over the short piece
+  // to the fix are worked out again from the positions the file rounds to eight decimals of a degree, a millimetre (a
+  // velocity 0.0104 m/s off over a window begun 0.1 s before a fix, 0.013 degrees over one begun 0.5 s before; 0.1
+  // degrees off in a live log's file begun between fixes).
   kinds.runs.betweenFixes = false;
   if (road == Road::LIVE_LOG || road == Road::KILLED_LOG)
   {
+    // Speeds at some fixes only: a log begun at a platform's first fix, or in the stop at its start, whose first move
+    // has a speed writes that fix as its position alone before the move arrives, and the read-back, which takes the
+    // fix's heading from the move only where it works out the move's velocity, draws it north and level (2.25 degrees
+    // drawn, 0 read back); a second line with the heading at that time is drawn after the first only past that time.
+    kinds.tracks.someSpeeds = false;
     // Pauses: a file that ends in a pause is closed when the first fix after it comes, and holds what the scene drew
     // then, which the fixes after it may still change: a rest whose first move comes in a later file is read back
     // north where the scene heads it with that move (58.8 degrees drawn, 0 read back), and the file's end in the

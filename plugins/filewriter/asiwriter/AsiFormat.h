@@ -58,7 +58,16 @@ namespace FileWriterLib
  * A platform's first line without angles, with points of the platform before it, is written with the angles the
  * scene draws there, where it draws angles, unless the platform moves on from it along a leg the scene starts with
  * those: the read-back has no leg arriving at it to work them out from, and gives it the heading of the leg after it.
- * And where
+ * A save's first line of a platform whose velocity the host worked out, where the platform's first move or a point of
+ * the stop before it has a given velocity, is written with the angles and the velocity the scene draws there, at the
+ * platform's first point too: the read-back takes a first line's heading and velocity from the move only where it
+ * works out the velocity there as well; and so is a live log's first line of a platform with points before it. A
+ * save's line without the velocity the host worked out at it, before a leg the scene draws on the cubic many times as
+ * long as the one before (a pause), is followed by one with the angles and velocity the scene starts that leg with:
+ * the read-back would work that velocity out again from the positions as rounded in the file, and the cubic over the
+ * long leg magnifies its error past a centimetre; for the same reason the ends of such a leg whose velocities are
+ * written, where their rounding to six digits would stray it so, are written with a digit more, the start in a second
+ * line at its time. And where
  * the scene's leg after a line starts with other angles than the read-back would draw, a second line at that time
  * with the angles the leg starts with comes before the next point's: the read-back of a leg between two lines of which
  * one has angles blends the lines' angles, where the scene draws the angles the host worked out along the leg's path,
@@ -190,12 +199,30 @@ private:
   /// The same, for a save from the times read once for the platform it writes, and for a live log without asking the
   /// store where the last point it stored at the time came with angles of its own.
   bool orientationWorkedOut_(uint64_t platformId, double time);
-  /// The earth-fixed angles the scene draws the platform with at its first line of the file at the time, without a
-  /// velocity, where the read-back would not draw them: where the platform has points before the time, and, for a save,
-  /// unless the scene draws it moving on from there with those angles. The read-back has no leg arriving at a first
-  /// line, and gives it the heading of the leg after it. A live log cannot tell yet where the platform goes on. None
-  /// where the scene draws no angles there.
-  std::optional<kelCore::Vec3> firstLineAngles_(uint64_t platformId, double time);
+  /// What a platform's first line of the file without a velocity takes of what the scene draws there: the earth-fixed
+  /// angles, where it has none of its own, and whether the velocity too.
+  struct FirstLine
+  {
+    std::optional<kelCore::Vec3> angles;
+    bool withVelocity;
+  };
+  /// What the scene draws the platform with at its first line of the file at the time, without a velocity, where the
+  /// read-back would not draw it so: for a line without angles (`hasAngles` false) the angles, where the platform has
+  /// points before the time, and, for a save, unless the scene draws it moving on from there with those angles; for a
+  /// live log's line after the platform's first point the velocity too, which the host worked out from the point
+  /// before; and for a save whose first move away from the line, or a point of the stop before it, the host was given a
+  /// velocity at, which its line carries, the angles and the velocity at any first line. The read-back has no leg
+  /// arriving at a first line, and gives it the heading and velocity of the platform's first move only where it works
+  /// those out at the move too. A live log cannot tell yet where the platform goes on. None where the scene draws no
+  /// angles there.
+  std::optional<FirstLine> firstLine_(uint64_t platformId, double time, bool hasAngles);
+  /// Whether the host worked out the velocity at each of the platform's points after the time up to the first that
+  /// stands away from where it stands at the time, that one included: the points of a stop before the platform's first
+  /// move and the move.
+  static bool firstMoveVelocityWorkedOut_(uint64_t platformId, double time);
+  /// The point the scene draws the platform with at the time, in the frame; none where it draws none.
+  static std::optional<DOVeri::PIPlatformPoint> drawnAt_(uint64_t platformId, double time,
+    const DOVeri::PICoordReferenceFrame& frame);
   /// The earth-fixed angles the scene draws the platform with at the time, the host's; none where it draws none.
   static std::optional<kelCore::Vec3> anglesDrawnAt_(uint64_t platformId, double time);
   /// Sets the converter for coordinates in the frame, where it or the export's system is laid about an origin.
@@ -215,6 +242,8 @@ private:
     std::optional<kelCore::Coordinate> own;
     std::optional<kelCore::Coordinate> stored;
     std::optional<bool> workedOut;
+    /// Whether the line is written with a digit more of its velocity, as the end of a long leg on the cubic.
+    bool fineVelocity = false;
   };
   /// Before the platform's line at `time` of the coordinate in the frame, which ends the leg from the platform's last
   /// line `last`, where one of the two has angles: the read-back blends the leg's angles between its lines, while the
@@ -226,13 +255,21 @@ private:
   /// velocity and the angles the store holds at it, which the scene draws there.
   LegEnd drawLeg_(uint64_t platformId, LastLine* last, double time, kelCore::Coordinate& coordinate,
     const DOVeri::PICoordReferenceFrame& frame, bool drawsStored);
+  /// For a line at `lineTime` written without the velocity the host worked out there, which the read-back works out
+  /// again from the positions of the line before and this one, rounded as written: where the scene draws the leg from
+  /// it to the earth-fixed `end` at `time` on the cubic through the two velocities, and the velocity's error so worked
+  /// out may stray that leg by half the position resolution or more (a long leg after a short one, as over a pause),
+  /// the earth-fixed coordinate of the angles and velocity the scene starts the leg with. None elsewhere.
+  std::optional<kelCore::Coordinate> strayingCubicStart_(uint64_t platformId, double lineTime,
+    const kelCore::Coordinate& end, double time) const;
   /// Writes, after each platform's last line that took the angles the scene ends its leg with, a line with the point's
   /// own, which the scene draws at that time.
   void writeOwnLines_();
   /// Writes one platform line at the time of the point in the frame: the coordinate in the export system, rounded as
-  /// the store holds it; kept in `line` as the platform's last line.
+  /// the store holds it, its velocity with a digit more where `fineVelocity`; kept in `line` as the platform's last
+  /// line.
   void writePlatformLine_(uint64_t platformId, LastLine& line, double time, const DOVeri::PICoordReferenceFrame& frame,
-    const kelCore::Coordinate& coordinate);
+    const kelCore::Coordinate& coordinate, bool fineVelocity = false);
 
   /// How far a platform's stored points were taken in for drawnOrientation_, the orientation the scene draws with
   /// the last point taken in and the one it holds on the leg into that point's time.

@@ -47,6 +47,11 @@ constexpr int ANGLE_DECIMALS = 4;
 constexpr int SPEED_DIGITS = 6;
 /// The most decimals the line writer writes.
 constexpr int LINE_DECIMALS = 8;
+/// The most a position written in geodetic degrees, to the line writer's decimals, lies from the one stored (metres):
+/// half a unit of the last decimal of a degree of latitude, rounded up.
+constexpr double GEODETIC_ROUNDING = 0.56e-3;
+/// The most a leg on the cubic strays for an error of one end's velocity, as a part of that error times the span.
+constexpr double CUBIC_VELOCITY_STRAY = 4.0 / 27.0;
 
 /// The part of a leg from its end at which the scene's angles are read as those it starts (or ends) the leg with.
 constexpr double LEG_HAIR = 1e-6;
@@ -142,6 +147,21 @@ bool turns(const kelCore::Vec3& place, const kelCore::Vec3& from, const kelCore:
 kelCore::Coordinate positionAlone(const kelCore::Coordinate& coordinate)
 {
   return kelCore::Coordinate(coordinate.coordinateSystem(), coordinate.position(), coordinate.elapsedEciTime());
+}
+
+/// The most the velocity written to SPEED_DIGITS of its speed lies from the one stored (m/s).
+double velocityRounding(const kelCore::Vec3& velocity)
+{
+  return 0.5 * std::sqrt(3.0) *
+    std::pow(10.0, -significantDecimals(kelCore::v3Length(velocity), SPEED_DIGITS, LINE_DECIMALS));
+}
+
+/// Whether errors of the velocities at the ends of a leg over the span, together `rounding` (m/s), may stray the cubic
+/// the read-back draws through them by half the position resolution or more: by up to 4/27 of the span times them,
+/// which a long leg (a pause) magnifies.
+bool roundingStrays(double rounding, double span)
+{
+  return CUBIC_VELOCITY_STRAY * span * rounding >= 0.5 * kelCore::SmoothMotion::POSITION_RESOLUTION;
 }
 
 /// Whether the scene draws the leg over the span between two earth-fixed coordinates with given velocities on the cubic
@@ -465,12 +485,12 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   // after angles: a live log's point with a velocity and no angles is written so too, so that its velocity, a rest's
   // zero included, is kept. A live log is given the point as its feed sent it, which the store may hold with angles
   // it derived: those are the ones drawn. A platform's first line without a velocity, with points of the platform
-  // before it, may carry the angles the scene draws there (firstLineAngles_).
-  const std::optional<kelCore::Vec3> firstDrawn = !coordinate.hasOrientation() && !coordinate.hasVelocity() &&
-      last == nullptr
-    ? firstLineAngles_(platformId, point.time)
+  // before it, may carry the angles the scene draws there, and a save's the velocity too (firstLine_).
+  const std::optional<FirstLine> firstDrawn = !coordinate.hasVelocity() && last == nullptr
+    ? firstLine_(platformId, point.time, coordinate.hasOrientation())
     : std::nullopt;
-  const bool anglesMissing = !coordinate.hasOrientation() && (saves_ || coordinate.hasVelocity() || firstDrawn);
+  const bool anglesMissing =
+    !coordinate.hasOrientation() && (saves_ || coordinate.hasVelocity() || (firstDrawn && firstDrawn->angles));
   auto held = heldLines_.find(platformId);
   if (held != heldLines_.end() && point.time < held->second.time)
   {
@@ -498,7 +518,7 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
     }
     if (geodetic || converter_.convert(coordinate, earthFixed, kelCore::COORD_SYS_ECEF) == 0)
     {
-      std::optional<kelCore::Vec3> drawn = firstDrawn;
+      std::optional<kelCore::Vec3> drawn = firstDrawn ? firstDrawn->angles : std::nullopt;
       if (!drawn)
       {
         drawn = drawnOrientation_(platformId, point.time, earthFixed.position());
@@ -506,8 +526,11 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
           drawn = northAndLevelAt(earthFixed.position());
         // Angles the host worked out at the point drawn, left out of a point without a velocity, are left out of its
         // line, and so is the orientation the scene holds at such a point without angles: the read-back works them
-        // out again from the same positions, as the host did.
-        if (!coordinate.hasVelocity() && drawnOrientations_[platformId].drawnWorkedOut)
+        // out again from the same positions, as the host did. A stop the host still waits at for a heading, which it
+        // holds without angles, waits so in the read-back only after lines without angles.
+        const DrawnOrientation& walk = drawnOrientations_[platformId];
+        if (!coordinate.hasVelocity() && walk.drawnWorkedOut &&
+            (walk.drawnHadAngles || last == nullptr || !last->coordinate.hasOrientation()))
           drawn.reset();
         else if (drawn && !drawnOrientations_[platformId].drawnHadAngles)
           holds = drawn;
@@ -527,6 +550,15 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
         }
       }
     }
+  }
+  if (firstDrawn && firstDrawn->withVelocity && coordinate.hasOrientation())
+  {
+    // In the point's own system, or earth-fixed where its angles took it to the earth.
+    const std::optional<DOVeri::PIPlatformPoint> drawn = drawnAt_(platformId, point.time,
+      coordinate.coordinateSystem() == kelCore::COORD_SYS_ECEF ? DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)
+                                                               : frame);
+    if (drawn && isSet(drawn->velocity))
+      coordinate.setVelocity(drawn->velocity.x, drawn->velocity.y, drawn->velocity.z);
   }
   // A point with a velocity is written with the angles the store holds at it, which the scene draws there, unless it
   // holds none.
@@ -549,7 +581,7 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
     heldLines_[platformId] = HeldLine{point.time, *holds};
   else if (held != heldLines_.end())
     heldLines_.erase(held);
-  writePlatformLine_(platformId, line, point.time, frame, coordinate);
+  writePlatformLine_(platformId, line, point.time, frame, coordinate, end.fineVelocity);
   line.own = end.own;
   line.waits = waits;
   line.stored = end.stored;
@@ -566,15 +598,23 @@ void AsiFormat::setConverterFrame_(const DOVeri::PICoordReferenceFrame& frame)
   converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
 }
 
-std::optional<kelCore::Vec3> AsiFormat::firstLineAngles_(uint64_t platformId, double time)
+std::optional<AsiFormat::FirstLine> AsiFormat::firstLine_(uint64_t platformId, double time, bool hasAngles)
 {
-  if (!(time > DOVeri::getEarliestTime(platformId)))
+  const bool atTheFirstPoint = !(time > DOVeri::getEarliestTime(platformId));
+  const std::optional<kelCore::Vec3> drawn = hasAngles ? std::nullopt : anglesDrawnAt_(platformId, time);
+  // A live log's file begun after the platform's first point has no line before its first to work out the velocity
+  // from, which the host worked out from the point before.
+  if (!saves_)
+    return (drawn || hasAngles) && !atTheFirstPoint ? std::optional<FirstLine>(FirstLine{drawn, true}) : std::nullopt;
+  // The read-back gives a first line the heading and velocity of the platform's first move away from it only where it
+  // works out the velocity at the move too; before a line with a velocity, which comes after angles, it draws the
+  // first line north and level, and at rest.
+  if (!firstMoveVelocityWorkedOut_(platformId, time))
+    return drawn || hasAngles ? std::optional<FirstLine>(FirstLine{drawn, true}) : std::nullopt;
+  if (!drawn || atTheFirstPoint)
     return std::nullopt;
-  const std::optional<kelCore::Vec3> drawn = anglesDrawnAt_(platformId, time);
-  if (!drawn || !saves_)
-    return drawn;
-  // The read-back gives a first line the heading of the leg after it where the platform moves on from it: where the
-  // scene starts that leg moving, as it draws the line, the line goes without.
+  // Where the platform moves on from the line: where the scene starts that leg moving, as it draws the line, the line
+  // goes without.
   const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
   DOVeri::PIPlatformPoint after;
   kelCore::Vec3 place;
@@ -584,18 +624,47 @@ std::optional<kelCore::Vec3> AsiFormat::firstLineAngles_(uint64_t platformId, do
       kelCore::CoordinateConverter::convertEcefToGeodeticPos(
         kelCore::Vec3(after.position.x, after.position.y, after.position.z), place) != 0 ||
       turns(place, *drawn, kelCore::Vec3(after.orientation.x, after.orientation.y, after.orientation.z)))
-    return drawn;
+    return FirstLine{drawn, false};
   return std::nullopt;
+}
+
+bool AsiFormat::firstMoveVelocityWorkedOut_(uint64_t platformId, double time)
+{
+  const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
+  const std::optional<DOVeri::PIPlatformPoint> from = drawnAt_(platformId, time, earthFixed);
+  std::vector<std::pair<double, int>> marks;
+  if (!from || DOVeri::getWorkedOutMarks(platformId, std::nextafter(time, std::numeric_limits<double>::infinity()),
+                 DOVeri::getLatestTime(platformId), &marks) != 0)
+    return true;
+  const kelCore::Vec3 place(from->position.x, from->position.y, from->position.z);
+  for (const auto& [at, workedOut] : marks)
+  {
+    if ((workedOut & DOVeri::WORKED_OUT_VELOCITY) == 0)
+      return false;
+    const std::optional<DOVeri::PIPlatformPoint> next = drawnAt_(platformId, at, earthFixed);
+    if (next && kelCore::v3Length(kelCore::Vec3(next->position.x, next->position.y, next->position.z) - place) >
+        kelCore::SmoothMotion::POSITION_RESOLUTION)
+      return true;
+  }
+  return true;
+}
+
+std::optional<DOVeri::PIPlatformPoint> AsiFormat::drawnAt_(uint64_t platformId, double time,
+  const DOVeri::PICoordReferenceFrame& frame)
+{
+  DOVeri::PIPlatformPoint drawn;
+  if (DOVeri::getDataPoint(platformId, time, &drawn, DOVeri::PI_RETRIEVE_INTERPOLATE, frame) != 0)
+    return std::nullopt;
+  return drawn;
 }
 
 std::optional<kelCore::Vec3> AsiFormat::anglesDrawnAt_(uint64_t platformId, double time)
 {
-  DOVeri::PIPlatformPoint drawn;
-  if (DOVeri::getDataPoint(platformId, time, &drawn, DOVeri::PI_RETRIEVE_INTERPOLATE,
-        DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)) != 0 ||
-      !isSet(drawn.orientation))
+  const std::optional<DOVeri::PIPlatformPoint> drawn =
+    drawnAt_(platformId, time, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+  if (!drawn || !isSet(drawn->orientation))
     return std::nullopt;
-  return kelCore::Vec3(drawn.orientation.x, drawn.orientation.y, drawn.orientation.z);
+  return kelCore::Vec3(drawn->orientation.x, drawn->orientation.y, drawn->orientation.z);
 }
 
 std::optional<kelCore::Coordinate> AsiFormat::earthFixed_(const kelCore::Coordinate& coordinate,
@@ -653,6 +722,40 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
   const LastLine line = *last;
   if (drawsStored)
     end.stored = earthFixed_(coordinate, frame);
+  if (end.stored && !line.coordinate.hasVelocity())
+  {
+    if (const std::optional<kelCore::Coordinate> start = strayingCubicStart_(platformId, line.time, *end.stored, time))
+    {
+      end.fineVelocity =
+        roundingStrays(velocityRounding(start->velocity()) + velocityRounding(end.stored->velocity()), time - line.time);
+      setConverterFrame_(line.frame);
+      writePlatformLine_(platformId, *last, line.time, line.frame, *start, end.fineVelocity);
+      setConverterFrame_(frame);
+      return end;
+    }
+  }
+  // The ends written with a velocity with a digit more of it where their rounding strays the cubic the scene draws
+  // through the stored velocities: the line here, and a line at the last line's time. The read-back works a velocity
+  // not written out again as the host did.
+  const std::optional<DOVeri::PIPlatformPoint> drawnEnd = line.stored && !end.stored
+    ? drawnAt_(platformId, time, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF))
+    : std::nullopt;
+  std::optional<kelCore::Coordinate> cubicEnd = end.stored;
+  if (drawnEnd && isSet(drawnEnd->velocity))
+  {
+    cubicEnd = kelCore::Coordinate(kelCore::COORD_SYS_ECEF,
+      kelCore::Vec3(drawnEnd->position.x, drawnEnd->position.y, drawnEnd->position.z));
+    cubicEnd->setVelocity(drawnEnd->velocity.x, drawnEnd->velocity.y, drawnEnd->velocity.z);
+  }
+  if (line.stored && cubicEnd && onTheCubic(*line.stored, *cubicEnd, time - line.time) &&
+      roundingStrays(velocityRounding(line.stored->velocity()) +
+          (end.stored ? velocityRounding(end.stored->velocity()) : 0.0), time - line.time))
+  {
+    setConverterFrame_(line.frame);
+    writePlatformLine_(platformId, *last, line.time, line.frame, *line.stored, true);
+    setConverterFrame_(frame);
+    end.fineVelocity = end.stored.has_value();
+  }
   if (line.stored && end.stored && onTheCubic(*line.stored, *end.stored, time - line.time))
     return end;
   const double hair = (time - line.time) * LEG_HAIR;
@@ -694,6 +797,32 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
   }
   setConverterFrame_(frame);
   return end;
+}
+
+std::optional<kelCore::Coordinate> AsiFormat::strayingCubicStart_(uint64_t platformId, double lineTime,
+  const kelCore::Coordinate& end, double time) const
+{
+  const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
+  const std::optional<DOVeri::PIPlatformPoint> drawn = drawnAt_(platformId, lineTime, earthFixed);
+  DOVeri::PIPlatformPoint before;
+  if (!drawn || !isSet(drawn->orientation) || !isSet(drawn->velocity) ||
+      DOVeri::getDataPoint(platformId, lineTime, &before, DOVeri::PI_RETRIEVE_PREVIOUS, earthFixed) != 0 ||
+      !(before.time < lineTime))
+    return std::nullopt;
+  kelCore::Coordinate start(kelCore::COORD_SYS_ECEF,
+    kelCore::Vec3(drawn->position.x, drawn->position.y, drawn->position.z));
+  start.setOrientation(drawn->orientation.x, drawn->orientation.y, drawn->orientation.z);
+  start.setVelocity(drawn->velocity.x, drawn->velocity.y, drawn->velocity.z);
+  const double span = time - lineTime;
+  if (!onTheCubic(start, end, span))
+    return std::nullopt;
+  // The read-back works the velocity out from the two positions, each rounded as written.
+  const double rounding = options_.coordinateSystem() == DOVeri::PI_COORDSYS_LLA
+    ? GEODETIC_ROUNDING : 0.5 * std::pow(10.0, -LENGTH_DECIMALS);
+  const double velocityError = 2.0 * rounding / (lineTime - before.time);
+  if (CUBIC_VELOCITY_STRAY * span * velocityError < 0.5 * kelCore::SmoothMotion::POSITION_RESOLUTION)
+    return std::nullopt;
+  return start;
 }
 
 void AsiFormat::writeOwnLines_()
@@ -763,7 +892,7 @@ bool AsiFormat::orientationWorkedOutAt_(uint64_t platformId, double time)
 }
 
 void AsiFormat::writePlatformLine_(uint64_t platformId, LastLine& line, double time,
-  const DOVeri::PICoordReferenceFrame& frame, const kelCore::Coordinate& given)
+  const DOVeri::PICoordReferenceFrame& frame, const kelCore::Coordinate& given, bool fineVelocity)
 {
   // Set part by part, in place: a whole line made and assigned would clear all of its room first.
   line.time = time;
@@ -792,7 +921,7 @@ void AsiFormat::writePlatformLine_(uint64_t platformId, LastLine& line, double t
   const double orientationValues[3] = {
     roundedDegrees(orientation[0]), roundedDegrees(orientation[1]), roundedDegrees(orientation[2])};
   const double speed = std::sqrt(velocity[0] * velocity[0] + velocity[1] * velocity[1] + velocity[2] * velocity[2]);
-  const int speedDecimals = significantDecimals(speed, SPEED_DIGITS, LINE_DECIMALS);
+  const int speedDecimals = significantDecimals(speed, SPEED_DIGITS + (fineVelocity ? 1 : 0), LINE_DECIMALS);
   const double velocityValues[3] = {
     rounded(velocity[0], speedDecimals), rounded(velocity[1], speedDecimals), rounded(velocity[2], speedDecimals)};
   // A velocity is written as the store holds it, a platform at rest's zero included: the reader derives one

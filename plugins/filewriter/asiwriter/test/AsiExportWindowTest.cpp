@@ -1403,6 +1403,114 @@ TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTh
   }
 }
 
+// Tracks whose first fix in the file comes without a speed, the host working out its heading and velocity, before a
+// move with a speed: a receiver that gives a speed from its second fix on, a start at rest, a window begun at a fix
+// without a speed, a first fix with a heading and no speed, and a stop at rest with a speed of 0 that ends at a typed
+// heading. The read-back takes a first fix's heading and velocity from the move after it only where it works them out
+// at the move too; exported and read back in the host a user has (Generate Orientation on), whole or over the window,
+// the file draws each at every half second with the heading, pitch, position and velocity the scene drew, rather than
+// north, level and at rest at its first fix (357.5 degrees drawn, 0 read back), or blending the stop into the typed
+// heading.
+TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVelocityTheSceneDrewThere)
+{
+  using kelTest::headingTracks::Fix;
+  kelTest::ScratchDirectory scratch;
+  kelTest::DataSettings settings(true);
+  const double NONE = -1.0;
+  const double north = 15.0 * std::cos(0.1);
+  const double west = -15.0 * std::sin(0.1);
+  const struct
+  {
+    const char* what;
+    std::vector<Fix> fixes;
+    double start;
+  } rows[] = {
+    {"speeds from the second fix", {{0, 0, 0, NONE}, {1, west, north, 15}, {2, 2 * west, 2 * north, 15}}, 0.0},
+    {"a rest at the start", {{0, 0, 0, NONE}, {1, 0, 0, NONE}, {2, west, north, 15}, {3, 2 * west, 2 * north, 15}},
+      0.0},
+    {"a window from a fix without a speed",
+      {{0, 0, 0, 15}, {1, west, north, 15}, {2, 2 * west, 2 * north, NONE}, {3, 3 * west, 3 * north, 15},
+        {4, 4 * west, 4 * north, 15}},
+      2.0},
+    {"a heading and no speed first", {{0, 0, 0, NONE, 350.0}, {1, west, north, 15}, {2, 2 * west, 2 * north, 15}},
+      0.0},
+    {"a stop ending at a typed heading", {{0, 0, 0, 0}, {1, 0, 0, NONE}, {2, 0, 0, 0, 343.0}}, 0.0},
+  };
+  for (const auto& row : rows)
+  {
+    const kelTest::Track track{"drawn", kelTest::headingTracks::pointsOf(row.fixes, 43.7, 5.9)};
+    const double end = row.fixes.back().time;
+    const std::string target = scratch.file("first.asi");
+    kelTest::DrawnHeadings drawn;
+    {
+      MainProgramStore host;
+      host.api.setSettings(&settings);
+      DOVeri::initializeScenario("first.asi");
+      kelTest::addTrack(track);
+      drawn = kelTest::drawnHeadingsAt(kelTest::timesEvery(0.5, row.start, end));
+      exportWindow(target, row.start, end);
+    }
+    MainProgramStore host;
+    host.api.setSettings(&settings);
+    ASSERT_TRUE(kelTest::readAsiScenario(target)) << row.what;
+    kelTest::expectNoDifference(
+      kelTest::differencesFromBefore(drawn, row.what, kelTest::Compared::ANGLES_AND_MOTION), kelTest::readFile(target));
+  }
+}
+
+// Receivers with speeds that fall silent for ten minutes or more, the fix after far on: the scene draws the pause on
+// the cubic through the velocities at its ends. One leaves the speed out at its last fix before the pause, whose
+// velocity the host worked out and the read-back works out again from the positions rounded to the eight decimals of
+// a degree the file holds; one climbs 6 cm/s before a pause of 23 minutes, whose velocities the file holds to six
+// digits of the speed. Either error, some 0.05 to 0.2 mm/s, strays the cubic a centimetre over the pause; exported and
+// read back in the host a user has, whole or over a window from the second fix, the file draws the track on the
+// scene's path.
+TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
+{
+  using kelTest::headingTracks::Fix;
+  kelTest::ScratchDirectory scratch;
+  kelTest::DataSettings settings(true);
+  // Fixes every 2 s at the speed on the course, climbing at the rate, then the pause, level, and two fixes after it.
+  const auto paused = [](double speed, double course, double climb, double pause, bool speedBeforeThePause) {
+    const double east = speed * std::sin(course * kelCore::DEG2RAD);
+    const double north = speed * std::cos(course * kelCore::DEG2RAD);
+    std::vector<Fix> fixes;
+    for (int k = 0; k < 5; ++k)
+      fixes.push_back({2.0 * k, 2.0 * k * east, 2.0 * k * north, k == 4 && !speedBeforeThePause ? -1.0 : speed,
+        std::nan(""), 2.0 * k * climb});
+    for (const double after : {pause, pause + 2.0})
+      fixes.push_back({8.0 + after, (8.0 + after) * east, (8.0 + after) * north, speed, std::nan(""), 8.0 * climb});
+    return fixes;
+  };
+  const struct
+  {
+    const char* what;
+    std::vector<Fix> fixes;
+  } rows[] = {{"no speed before the pause", paused(15.0, 85.0, 0.0, 600.0, false)},
+    {"a climb before the pause", paused(20.9205, 336.357, 0.061355, 1369.0, true)}};
+  for (const auto& row : rows)
+    for (const double start : {0.0, 2.0})
+    {
+      const std::string what = std::string(row.what) + " from " + std::to_string(start);
+      const kelTest::Track track{"paused", kelTest::headingTracks::pointsOf(row.fixes, 43.7, 5.9)};
+      const std::string target = scratch.file("pause.asi");
+      kelTest::DrawnHeadings drawn;
+      {
+        MainProgramStore host;
+        host.api.setSettings(&settings);
+        DOVeri::initializeScenario("pause.asi");
+        kelTest::addTrack(track);
+        drawn = kelTest::drawnHeadingsAt(kelTest::timesEvery(0.5, start, row.fixes.back().time));
+        exportWindow(target, start, row.fixes.back().time);
+      }
+      MainProgramStore host;
+      host.api.setSettings(&settings);
+      ASSERT_TRUE(kelTest::readAsiScenario(target)) << what;
+      kelTest::expectNoDifference(
+        kelTest::differencesFromBefore(drawn, what, kelTest::Compared::ANGLES_AND_MOTION), kelTest::readFile(target));
+    }
+}
+
 namespace
 {
 

@@ -2398,3 +2398,48 @@ TEST(LiveLoggingRunTest, APlatformHeaderNamesTheOriginItsPointsGiveOrElseTheScen
     EXPECT_NEAR(origin.z, line[2], 1e-6) << "platform " << id;
   }
 }
+
+// A receiver that leaves the speed out at some fixes, in a fresh home: a log begun at such a fix, or at one with a
+// heading and no speed, has no line before its first to work the velocity out from, which the host worked out from the
+// fix before; the file reads back moving there as the scene drew it, where it read back at rest (15 m/s drawn, 0 read
+// back).
+TEST(LiveLoggingRunTest, ALogBegunAtAFixWithoutASpeedReadsBackMovingThereAsTheSceneDrewIt)
+{
+  using kelTest::headingTracks::Fix;
+  kelTest::ScratchDirectory scratch;
+  kelTest::DataSettings freshHome(true);
+  const double east = 15.0 * std::sin(0.5);
+  const double north = 15.0 * std::cos(0.5);
+  for (const double heading : {std::nan(""), 30.0})
+  {
+    const std::vector<Fix> fixes{{1000, 0, 0, 15}, {1001, east, north, 15}, {1002, 2 * east, 2 * north, -1, heading},
+      {1003, 3 * east, 3 * north, 15}, {1004, 4 * east, 4 * north, 15}};
+    const kelTest::Track track{"drawn", kelTest::headingTracks::pointsOf(fixes, 43.7, 5.9)};
+    const std::string what = std::isnan(heading) ? "without a heading" : "with a heading";
+    const std::string file = scratch.file(std::isnan(heading) ? "speeds.asi" : "heading.asi");
+    kelTest::DrawnHeadings drawn;
+    {
+      LiveHost live;
+      live.api.setSettings(&freshHome);
+      live.scenario.setTime(track.points.front().time);
+      const DOVeri::PIPlatformHeader header(track.name, 0, "ship.ive");
+      const uint64_t platform = DOVeri::createPlatform(&header, &track.points.front());
+      for (size_t k = 1; k < track.points.size(); ++k)
+      {
+        if (k == 2)
+        {
+          ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, track.points[k].time));
+        }
+        live.scenario.setTime(track.points[k].time);
+        EXPECT_EQ(0, DOVeri::addDataPoint(platform, &track.points[k])) << what << " at " << track.points[k].time;
+      }
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+      drawn = kelTest::drawnHeadingsAt(kelTest::timesEvery(0.5, 1002.0, 1004.0));
+    }
+    kelTest::PluginDataHost back;
+    back.api.setSettings(&freshHome);
+    ASSERT_TRUE(kelTest::readAsiScenario(file)) << what;
+    kelTest::expectNoDifference(
+      kelTest::differencesFromBefore(drawn, what, kelTest::Compared::ANGLES_AND_MOTION), kelTest::readFile(file));
+  }
+}

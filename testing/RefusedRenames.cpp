@@ -44,8 +44,8 @@ __attribute__((constructor)) void readEnvironment()
   }
 }
 
-/// Whether a rename from `from` to `to` is refused; errno is set to the cause when it is.
-bool refuses(const char* from, const char* to)
+/// Whether a rename from `from` to `to` with the flags is refused; errno is set to the cause when it is.
+bool refuses(const char* from, const char* to, unsigned int flags)
 {
   Refusal& state = refusal();
   std::function<void()> atRefusal;
@@ -55,7 +55,7 @@ bool refuses(const char* from, const char* to)
     const auto named = [&state](const char* name) {
       return name && std::find(state.files.begin(), state.files.end(), name) != state.files.end();
     };
-    if (!named(from) && !named(to))
+    if ((!named(from) && !named(to)) || (state.cause == EINVAL && (flags & RENAME_NOREPLACE) == 0))
       return false;
     ++state.refused;
     cause = state.cause;
@@ -74,7 +74,7 @@ extern "C" {
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept
 {
-  if (refuses(from, to))
+  if (refuses(from, to, flags))
     return -1;
   return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
 }

@@ -12,7 +12,9 @@ namespace kelTest {
  * file: the atomic writer's rename and the settings class's fail alike. The names are compared as the writers give
  * them (the end of a chain of links, from the root). The library that does it takes the place of the C library's
  * rename calls in every program that links it, and in a program started with it preloaded (`preloadedLibrary`),
- * where the variable `ENVIRONMENT_VARIABLE` names the files, separated by ':', and the cause is always busy.
+ * where the variable `ENVIRONMENT_VARIABLE` names the files, separated by ':', and the cause is always busy. The cause
+ * EINVAL refuses only the renames that must leave a file at the new name (RENAME_NOREPLACE), as a file system that
+ * cannot make a rename depend on that answers them; the plain renames go through.
  */
 class RefusedRenames
 {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -526,7 +527,8 @@ TEST(AtomicFileWriterTest, AReplacementOfAFolderOpensNoFileAndSaysWhyAtOnce)
 // replaces the one there, and the second never replaces the first's but fails, keeps its complete file beside it
 // under a name of its own and says both names; a writer that has a later file replaced (a log with Force Overwrite)
 // replaces it. A writer alone replaces the file that was there from its start. Each form of writer goes this one road:
-// a replacement of a numbered name, of new letters, and the producer form.
+// a replacement of a numbered name, of new letters, and the producer form; and each does so also on a file system that
+// cannot make a rename depend on the new name being free, where the writer looks at the name first.
 TEST(AtomicFileWriterTest, AWriterNeverReplacesAFileThatCameAtItsNameAfterItBeganUnlessItIsToldTo)
 {
   enum class Writer
@@ -561,59 +563,65 @@ TEST(AtomicFileWriterTest, AWriterNeverReplacesAFileThatCameAtItsNameAfterItBega
     {"producer, the file of the start still there", Writer::PRODUCER, AtomicFileWriter::LaterFile::KEPT, true, false,
       true},
   };
-  for (const auto& c : cases)
-  {
-    SCOPED_TRACE(c.what);
-    kelTest::ScratchDirectory scratch;
-    const std::string path = c.fileAtTheStart ? scratch.write("same.hdf5", "there at the start\n")
-                                              : scratch.file("same.hdf5");
-    // A name of its own that is taken already is passed over.
-    scratch.write("same-2.hdf5", "a file of its own\n");
-    const std::string suffix = c.writer == Writer::NUMBERED ? AtomicFileWriter::UNFINISHED : "";
-    const auto firstCommits = [&] {
-      if (!c.firstWriter)
-        return;
-      Replacement first(path, AtomicFileWriter::UNFINISHED);
-      std::ofstream(first.fileName(), std::ios::binary | std::ios::trunc) << "the first writer's\n";
+  for (const bool looksFirst : {false, true})
+    for (const auto& c : cases)
+    {
+      SCOPED_TRACE(std::string(c.what) + (looksFirst ? ", looking at the name before the rename" : ""));
+      kelTest::ScratchDirectory scratch;
+      const std::string path = c.fileAtTheStart ? scratch.write("same.hdf5", "there at the start\n")
+                                                : scratch.file("same.hdf5");
+      // A name of its own that is taken already is passed over.
+      scratch.write("same-2.hdf5", "a file of its own\n");
+      std::optional<kelTest::RefusedRenames> onlyPlainRenames;
+      if (looksFirst)
+        onlyPlainRenames.emplace(
+          std::vector<std::string>{path, scratch.file("same-2.hdf5"), scratch.file("same-3.hdf5")}, EINVAL);
+      const std::string suffix = c.writer == Writer::NUMBERED ? AtomicFileWriter::UNFINISHED : "";
+      const auto firstCommits = [&] {
+        if (!c.firstWriter)
+          return;
+        Replacement first(path, AtomicFileWriter::UNFINISHED);
+        std::ofstream(first.fileName(), std::ios::binary | std::ios::trunc) << "the first writer's\n";
+        std::string error;
+        EXPECT_TRUE(first.commit(error)) << error;
+      };
       std::string error;
-      EXPECT_TRUE(first.commit(error)) << error;
-    };
-    std::string error;
-    bool committed = false;
-    std::string kept;
-    if (c.writer == Writer::PRODUCER)
-      committed = AtomicFileWriter().write(path, [&](AtomicFileWriter::Output& out) {
-        out.append("the second writer's\n");
+      bool committed = false;
+      std::string kept;
+      if (c.writer == Writer::PRODUCER)
+        committed = AtomicFileWriter().write(path, [&](AtomicFileWriter::Output& out) {
+          out.append("the second writer's\n");
+          firstCommits();
+        }, error);
+      else
+      {
+        Replacement second(path, suffix, c.laterFile);
+        std::ofstream(second.fileName(), std::ios::binary | std::ios::trunc) << "the second writer's\n";
         firstCommits();
-      }, error);
-    else
-    {
-      Replacement second(path, suffix, c.laterFile);
-      std::ofstream(second.fileName(), std::ios::binary | std::ios::trunc) << "the second writer's\n";
-      firstCommits();
-      committed = second.commit(error);
-      kept = second.keep();
+        committed = second.commit(error);
+        kept = second.keep();
+      }
+      const std::string own = scratch.file("same-3.hdf5");
+      if (c.replaces)
+      {
+        EXPECT_TRUE(committed) << error;
+        EXPECT_EQ("the second writer's\n", kelTest::readFile(path));
+        EXPECT_EQ((std::vector<std::string>{"same-2.hdf5", "same.hdf5"}), kelTest::namesIn(scratch.path()));
+        continue;
+      }
+      EXPECT_FALSE(committed);
+      EXPECT_EQ("Could not write " + path + ": another file of that name came into being while it was written, and "
+        "is left as it is. The complete new file is kept as " + own, error);
+      EXPECT_EQ("the first writer's\n", kelTest::readFile(path));
+      EXPECT_EQ("the second writer's\n", kelTest::readFile(own));
+      EXPECT_EQ("a file of its own\n", kelTest::readFile(scratch.file("same-2.hdf5")));
+      if (c.writer != Writer::PRODUCER)
+      {
+        EXPECT_EQ(own, kept);
+      }
+      EXPECT_EQ((std::vector<std::string>{"same-2.hdf5", "same-3.hdf5", "same.hdf5"}),
+        kelTest::namesIn(scratch.path()));
     }
-    const std::string own = scratch.file("same-3.hdf5");
-    if (c.replaces)
-    {
-      EXPECT_TRUE(committed) << error;
-      EXPECT_EQ("the second writer's\n", kelTest::readFile(path));
-      EXPECT_EQ((std::vector<std::string>{"same-2.hdf5", "same.hdf5"}), kelTest::namesIn(scratch.path()));
-      continue;
-    }
-    EXPECT_FALSE(committed);
-    EXPECT_EQ("Could not write " + path + ": another file of that name came into being while it was written, and is "
-      "left as it is. The complete new file is kept as " + own, error);
-    EXPECT_EQ("the first writer's\n", kelTest::readFile(path));
-    EXPECT_EQ("the second writer's\n", kelTest::readFile(own));
-    EXPECT_EQ("a file of its own\n", kelTest::readFile(scratch.file("same-2.hdf5")));
-    if (c.writer != Writer::PRODUCER)
-    {
-      EXPECT_EQ(own, kept);
-    }
-    EXPECT_EQ((std::vector<std::string>{"same-2.hdf5", "same-3.hdf5", "same.hdf5"}), kelTest::namesIn(scratch.path()));
-  }
 }
 
 /// A save that writes the new file by its name, as an archive library does, and commits only what it wrote whole.

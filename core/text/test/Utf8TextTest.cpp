@@ -36,6 +36,7 @@ TEST(Utf8TextTest, TheLengthOfASequenceIsThatOfOneCodePointOrNoneWhereItIsNoUtf8
     {"an overlong slash", "\xC0\xAF", 0},
     {"an overlong form of three bytes", "\xE0\x80\xAF", 0},
     {"a surrogate", "\xED\xA0\x80", 0},
+    {"the last surrogate", "\xED\xBF\xBF", 0},
     {"a code point beyond U+10FFFF", "\xF4\x90\x80\x80", 0},
   };
   for (const auto& c : cases)

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include "core/text/WriterHold.h"
 #include "testing/FullFileSystem.h"
@@ -34,4 +35,24 @@ TEST(WriterHoldTest, AHeldFileIsSeenHeldAndRefusedToASecondWriterUntilItsWriterL
   const WriterHold noFolder(scratch.file("none/run.asi"));
   EXPECT_FALSE(noFolder.held());
   EXPECT_EQ(ENOENT, noFolder.error());
+}
+
+// A program started without its standard input, as a launcher may start it, opens its first file at descriptor 0: a
+// look from it still sees a held file held.
+TEST(WriterHoldTest, ALookFromAProgramWithoutStandardInputSeesAHeldFileHeld)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.write("run.asi", "what the writer wrote\n");
+  const WriterHold hold(file);
+  ASSERT_TRUE(hold.held()) << hold.error();
+  const int input = ::dup(STDIN_FILENO);
+  if (input >= 0)
+    ::close(STDIN_FILENO);
+  const bool held = WriterHold::isHeld(file);
+  if (input >= 0)
+  {
+    ::dup2(input, STDIN_FILENO);
+    ::close(input);
+  }
+  EXPECT_TRUE(held);
 }

@@ -214,7 +214,7 @@ TEST_F(LiveLoggingManagerTest, WithAutostartGoingLiveStartsARunAndLeavingLiveMod
 
 // A feed deletes its live scenario and opens the next one, the clock running live throughout: an automatic start that
 // was refused in the first scenario starts again at the named file, and a run that was logging goes on into a file
-// named with the next scenario's start time.
+// named with the next scenario's start time, until a restart begins a new run.
 TEST_F(LiveLoggingManagerTest, TheNextLiveScenarioStartsARefusedAutostartAtItsNameAndGoesOnWithARunningOne)
 {
   const std::string file = "/data/run.asi";
@@ -240,7 +240,12 @@ TEST_F(LiveLoggingManagerTest, TheNextLiveScenarioStartsARefusedAutostartAtItsNa
     EXPECT_EQ(next.name, std::get<0>(services_->starts.back())) << next.time;
     EXPECT_TRUE(manager.data().recording) << next.time;
   }
-  EXPECT_EQ(3u, services_->starts.size());
+  // A restart ends the run that went on: the run it starts is a new one, at the named file.
+  host_.scenario.setTime(240.0);
+  trigger("Restart Live Logging");
+  EXPECT_EQ(1, services_->stops);
+  EXPECT_EQ(file, std::get<0>(services_->starts.back()));
+  EXPECT_EQ(4u, services_->starts.size());
 }
 
 TEST_F(LiveLoggingManagerTest, AnAutostartWithoutANameFailsAtOnceInLiveMode)

@@ -223,16 +223,18 @@ TEST_F(PUCalculationTest, DeltaOrientationCarriesThroughStandingStill)
   }
 }
 
+// Sixteen points, a power of two, fill the room taken for the points drawn at their times, so that the memory checkers
+// see a write past the last of them.
 TEST_F(PUCalculationTest, LagrangianVelocitiesOfAStraightTrack)
 {
-  const uint64_t id = TrackOpsTest::platform("plane", northbound(20, 100.0));
+  const uint64_t id = TrackOpsTest::platform("plane", northbound(16, 100.0));
   ASSERT_EQ(0, PUCalculation::lagrangianOriVel(id, false, true, 5, message));
   const std::vector<DOVeri::PIPlatformPoint> track = TrackOpsTest::track(id, DOVeri::PICoordReferenceFrame());
-  ASSERT_EQ(20u, track.size());
+  ASSERT_EQ(16u, track.size());
   // 100 m a second along the ellipsoid, a little more at the track's altitude.
   const kelCore::Vec3 first(track[0].position.x, track[0].position.y, track[0].position.z);
-  const kelCore::Vec3 last(track[19].position.x, track[19].position.y, track[19].position.z);
-  const double speed = kelCore::v3Length(last - first) / 19.0;
+  const kelCore::Vec3 last(track[15].position.x, track[15].position.y, track[15].position.z);
+  const double speed = kelCore::v3Length(last - first) / 15.0;
   for (const DOVeri::PIPlatformPoint& point : track)
     EXPECT_NEAR(speed, kelCore::v3Length(kelCore::Vec3(point.velocity.x, point.velocity.y, point.velocity.z)), 0.01)
       << point.time;

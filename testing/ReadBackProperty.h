@@ -469,10 +469,6 @@ inline ReadBackKinds kindsReadBackToday(Road road)
     // file, which opens once the late span is over, and the kill finds them in memory (a log killed 10 s after a
     // boundary keeps none of the fixes after it).
     kinds.runs.killedInALateSpan = false;
-    // A killed log with a fix on a file boundary: the next file, opened as the late span after the boundary ends,
-    // holds its headers and no platform at the kill, and is not read (10 of 360 seeds).
-    if (road == Road::KILLED_LOG)
-      kinds.runs.lastFixOnABoundary = false;
   }
   return kinds;
 }

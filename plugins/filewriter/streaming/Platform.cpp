@@ -257,9 +257,18 @@ void Platform::createIfPossible(double t)
 
 void Platform::writeHeldPoints(double t)
 {
-  if (!active() && (state_ == NotMade || state_ == Made) && !points_.empty() && points_.front().time != -1.0 &&
-    points_.front().time <= t)
+  if (active() || (state_ != NotMade && state_ != Made) || (!points_.empty() && points_.front().time == -1.0))
+    return;
+  // A fix on the boundary ends the old file and begins this one: the platform is made here at once, as a log that
+  // ends before its next fix (a killed one) would otherwise leave this file without it.
+  if ((!points_.empty() && points_.front().time <= t) || hasFixAt_(dataStartTime_))
     makePlatform_(t);
+}
+
+bool Platform::hasFixAt_(double time) const
+{
+  std::vector<DOVeri::PIPlatformPoint> at;
+  return DOVeri::getDataPoints(uniqueId_, time, time, &at, hostFrame()) == 0 && !at.empty();
 }
 
 void Platform::addChild(ChildEntity* child)

@@ -50,8 +50,8 @@ public:
   void addData(const DOVeri::PIPlatformPoint& point, double now);
   /// A hosted entity has data at t while the platform is not made.
   void createIfPossible(double t);
-  /// After a file transition: makes the platform in the new file with the points held for it up to t, which would
-  /// otherwise stay in memory until its next point came.
+  /// After a file transition: makes the platform in the new file with the points held for it up to t, or with its fix
+  /// at the new file's start, which would otherwise stay in memory or out of the file until its next point came.
   void writeHeldPoints(double t);
   /// The host flushed the platform's data.
   void flush(PluginClient::Interfaces::LiveLoggingInterface::FlushType type);
@@ -73,6 +73,8 @@ private:
   bool hostPoint_(double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PIPlatformPoint& point) const;
   /// The host's point at the time, interpolated, dated there; whether one was delivered.
   bool hostPointAt_(double time, DOVeri::PIPlatformPoint& point) const;
+  /// Whether the host stores a fix of the platform at the time.
+  bool hasFixAt_(double time) const;
   void createChildren_(double t0, double t1);
   /// Whether the platform, made in an earlier file of the run and not in this one, is drawn by the host at this
   /// file's start.

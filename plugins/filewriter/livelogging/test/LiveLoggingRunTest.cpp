@@ -2155,9 +2155,12 @@ DOVeri::PIPlatformPoint mooredShipAt(double time)
 // a second; a ship moored for 2000 s; a slow feed, a boat every 10 s; a moored ship's first fix alone; a boat that
 // falls silent 1.5 s after a flush, killed 5 s after its last fix; and in files of 60 s, whose first boundary is at
 // 160 s and whose late span ends at 175 s, a boat that falls silent within the late span, and one whose fix at the
-// late span's end is its last, each killed 20 s after its last fix. Every fix that arrived more than two seconds of the
-// wall clock before the kill is in the files, whatever the platform does, however long it stands and however long the
-// feed is silent before the kill: what the log keeps from the disk stays the fixes of the last two seconds.
+// late span's end is its last, each killed 20 s after its last fix; and in files of 30 s, a moored ship beside a boat
+// whose last fixes lie on the boundary at 130 s, killed 30 s after them, once the late span has opened the next file.
+// Every fix that arrived more than two seconds of the wall clock before the kill is in the files, whatever the platform
+// does, however long it stands and however long the feed is silent before the kill: what the log keeps from the disk
+// stays the fixes of the last two seconds. Each file holds every platform; one begun at a platform's fix holds that
+// fix.
 TEST(LiveLoggingRunTest, AKilledAsiLogKeepsEveryFixButThoseOfTheLastTwoSeconds)
 {
   const struct
@@ -2174,6 +2177,8 @@ TEST(LiveLoggingRunTest, AKilledAsiLogKeepsEveryFixButThoseOfTheLastTwoSeconds)
       {{turningBoatAt}, 1.0, 66, 1.0, {{65, 19.0}}, 60.0}},
     {"a boat whose last fix ends the late span after a file boundary, killed 20 s after it",
       {{turningBoatAt}, 1.0, 76, 1.0, {{75, 19.0}}, 60.0}},
+    {"a moored ship beside a boat, a fix every 10 s, whose last fixes lie on a file boundary, killed 30 s after them",
+      {{mooredShipAt, turningBoatAt}, 10.0, 4, 10.0, {{3, 20.0}}, 30.0}},
   };
   for (const auto& row : cases)
   {
@@ -2186,8 +2191,13 @@ TEST(LiveLoggingRunTest, AKilledAsiLogKeepsEveryFixButThoseOfTheLastTwoSeconds)
     ASSERT_TRUE(WIFSIGNALED(writer.status)) << kelTest::childEnd(writer.status);
     std::map<uint64_t, std::vector<double>> written;
     for (const std::string& file : filesIn(scratch.path()))
-      for (const auto& [platform, times] : lineTimesIn(file))
+    {
+      const std::map<uint64_t, std::vector<double>> inFile = lineTimesIn(file);
+      // Each file holds every platform: the reader refuses a file without one.
+      EXPECT_EQ(feed.platforms.size(), inFile.size()) << kelTest::readFile(file);
+      for (const auto& [platform, times] : inFile)
         written[platform].insert(written[platform].end(), times.begin(), times.end());
+    }
     expectEveryFixButThoseOfTheLastTwoSeconds(feed, written);
   }
 }

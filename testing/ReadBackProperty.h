@@ -487,23 +487,13 @@ inline ReadBackKinds kindsCopiedToday(Road road)
     // source drew 20.91). The block would have to carry which values the host worked out.
     kinds.tracks.workedOut = false;
   }
-  if (road == Road::SLICE_MERGE)
-  {
-    // Speeds or headings at some fixes: a slice's first fix that gives no speed or no heading, followed by one that
-    // gives both, is drawn in the merge without the velocity or the heading the host worked out there (moving at
-    // 0.55 m/s drawn, standing merged; 180.0 degrees drawn, north and level merged), as the host works nothing out at
-    // a track's first point from a next one of which it worked out nothing (the export's read-back does the same).
-    kinds.tracks.someSpeeds = false;
-    kinds.tracks.someHeadings = false;
-    // A slice of a single fix: what the host worked out there from the leg arriving at it is left to the host, which
-    // works out none at a lone point, and the merge draws it standing (23.46 m/s drawn, standing merged).
-    kinds.runs.oneFix = false;
-  }
   if (road == Road::AUTO_MERGE)
   {
     // Pauses: a source whose first fix ends a pause and stands on keeps there the heading its own scene draws, as Auto
     // Merge keeps it for another sensor's track that begins in a stop, where the whole track draws that of the pause's
-    // leg (180.0 degrees drawn across the pause, 166.1 merged).
+    // leg (180.0 degrees drawn across the pause, 166.1 merged). The merge draws the source's points as the source's
+    // scene drew them, the heading of its first move across the stop it begins in: the whole track, of which the
+    // road's source is a part, is no scene that Auto Merge copies.
     kinds.tracks.pauses = false;
   }
   return kinds;

@@ -55,15 +55,19 @@ public:
   /// Records on the merged platform that the source supplies its data from the time on.
   static void MergePlatformSourceCategoryData(DOVeri::UniqueID_t merged, DOVeri::UniqueID_t source, double time);
   /**
-   * The platform's points in [start, end] to write into another track: what the host worked out from the platform's
-   * positions it works out again among the other track's. But no leg of the other track arrives at the first of them
-   * as one of the platform's did: where the platform stands or rests on from there (kelCore::Standing), or where
-   * another of its points follows at that time (as a live log writes the fix where a platform first moves from rest),
-   * the heading the platform's scene draws there stays with the point. (Where it drives off, the host gives the point
-   * the heading of the leg after it, or of the other track's leg arriving there; a point after it at its time would
-   * leave it north and level.)
+   * The platform's points in [start, end] to write into the destination's track (0: a platform yet to be made): what
+   * the host worked out from the platform's positions it works out again among the destination's. But no leg of the
+   * platform arrives at the first of them. Where the destination holds no point before them, no leg arrives there at
+   * all: the points of the first time keep the velocity and heading the platform's scene draws there wherever the
+   * host would not work them out again from the leg after them (it works out nothing from a next point that gives
+   * its own values, nor at a lone point). Where the destination's leg arrives there instead, and the platform stands
+   * or rests on from there (kelCore::Standing), or another of its points follows at that time (as a live log writes
+   * the fix where a platform first moves from rest), the heading the platform's scene draws there stays with the
+   * point. (Where it drives off, the host gives the point the heading of the destination's leg arriving there; a
+   * point after it at its time would leave it north and level.)
    */
-  static std::vector<DOVeri::PIPlatformPoint> PointsToCopy(DOVeri::UniqueID_t platform, double start, double end);
+  static std::vector<DOVeri::PIPlatformPoint> PointsToCopy(DOVeri::UniqueID_t platform, double start, double end,
+    DOVeri::UniqueID_t destination);
   /**
    * Appends the drop-outs of the platform's track in [start, end]: stretches longer than the gap without a
    * point (an interior one over which the platform did not move is left out with a warning). True when the

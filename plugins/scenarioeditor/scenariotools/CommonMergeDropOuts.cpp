@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include "core/geodesy/Standing.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/DOVeriClock.h"
@@ -33,19 +34,70 @@ kelCore::Vec3 vec(const DOVeri::PIPoint& point)
   return kelCore::Vec3(point.x, point.y, point.z);
 }
 
-/// Whether the platform stands on from its stored point at the time: it stands or rests at its next stored point, as
-/// the host takes it (kelCore::Standing), which keeps there the heading the platform came with.
-bool standsOnAt(DOVeri::UniqueID_t platform, double time, const WorkedOutMarks& marks)
+/// How the platform comes, as the host takes it (kelCore::Standing), to its stored point found at the time by `to`
+/// from the one found by `from`; none where either is missing.
+std::optional<kelCore::Arrival> arrivalBetween(DOVeri::UniqueID_t platform, double time,
+  DOVeri::DOVeriRetrievalMethod_t from, DOVeri::DOVeriRetrievalMethod_t to, const WorkedOutMarks& marks)
 {
   const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
-  DOVeri::PIPlatformPoint at;
-  DOVeri::PIPlatformPoint next;
-  if (DOVeri::getDataPoint(platform, time, &at, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, earthFixed) != 0 ||
-      DOVeri::getDataPoint(platform, time, &next, DOVeri::PI_RETRIEVE_NEXT, earthFixed) != 0)
-    return false;
-  const bool velocityGiven = (marks.of({next}).front() & DOVeri::WORKED_OUT_VELOCITY) == 0;
-  return kelCore::Standing::arrival(vec(at.position), vec(next.position), velocityGiven, vec(next.velocity)) !=
-    kelCore::Arrival::MOVES;
+  DOVeri::PIPlatformPoint departure;
+  DOVeri::PIPlatformPoint destination;
+  if (DOVeri::getDataPoint(platform, time, &departure, from, earthFixed) != 0 ||
+      DOVeri::getDataPoint(platform, time, &destination, to, earthFixed) != 0)
+    return std::nullopt;
+  const bool velocityGiven = (marks.of({destination}).front() & DOVeri::WORKED_OUT_VELOCITY) == 0;
+  return kelCore::Standing::arrival(vec(departure.position), vec(destination.position), velocityGiven,
+    vec(destination.velocity));
+}
+
+/// Whether the platform stands on from its stored point at the time: it stands or rests at its next stored point,
+/// which keeps there the heading the platform came with.
+bool standsOnAt(DOVeri::UniqueID_t platform, double time, const WorkedOutMarks& marks)
+{
+  return arrivalBetween(platform, time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, DOVeri::PI_RETRIEVE_NEXT, marks)
+           .value_or(kelCore::Arrival::MOVES) != kelCore::Arrival::MOVES;
+}
+
+/// Whether the platform came moving to its stored point at the time from the one before, or has none before it: the
+/// host heads it there along its velocity.
+bool headsAlongItsVelocityAt(DOVeri::UniqueID_t platform, double time, const WorkedOutMarks& marks)
+{
+  return arrivalBetween(platform, time, DOVeri::PI_RETRIEVE_PREVIOUS, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, marks)
+           .value_or(kelCore::Arrival::MOVES) == kelCore::Arrival::MOVES;
+}
+
+/// Whether the platform holds a point before the time; a platform yet to be made (id 0) holds none.
+bool holdsPointBefore(DOVeri::UniqueID_t platform, double time)
+{
+  DOVeri::PIPlatformPoint before;
+  return platform != 0 && DOVeri::getDataPoint(platform, time, &before, DOVeri::PI_RETRIEVE_PREVIOUS) == 0;
+}
+
+/**
+ * Puts back into the points of the first time, where no leg arrives at them, what the platform's scene draws there
+ * (`read`: the points with what the host worked out) wherever the host would not work it out again from the leg
+ * after them; the rest stays left to the host, and marked worked out. The host draws the last point of that time. It
+ * works that point's velocity out from the leg after it only where the platform moves on to a point whose velocity it
+ * works out, and heads it along the platform's first move, as the scene heads a point the platform came to moving,
+ * only where it is the one point of that time. The points before it of that time keep what was read.
+ */
+void keepWhatTheSceneDrawsAtTheStart(DOVeri::UniqueID_t platform, const std::vector<DOVeri::PIPlatformPoint>& read,
+  const WorkedOutMarks& marks, std::vector<DOVeri::PIPlatformPoint>& points)
+{
+  size_t last = 0;
+  while (last + 1 < points.size() && points[last + 1].time == points.front().time)
+    ++last;
+  for (size_t k = 0; k < last; ++k)
+  {
+    points[k].velocity = read[k].velocity;
+    points[k].orientation = read[k].orientation;
+  }
+  const bool movesOn = last + 1 < points.size() && !standsOnAt(platform, read[last].time, marks);
+  const bool velocityFromTheLeg = movesOn && (marks.of({read[last + 1]}).front() & DOVeri::WORKED_OUT_VELOCITY) != 0;
+  if (!velocityFromTheLeg)
+    points[last].velocity = read[last].velocity;
+  if (!movesOn || last > 0 || !headsAlongItsVelocityAt(platform, read[last].time, marks))
+    points[last].orientation = read[last].orientation;
 }
 
 bool samePlace(const DOVeri::PIPoint& a, const DOVeri::PIPoint& b)
@@ -110,17 +162,23 @@ std::pair<uint64_t, uint32_t> colorOf(const std::vector<uint32_t>& colors, size_
 
 const std::string CommonMerge::FillTrackSuffix = "_ScenarioEditor_Temp";
 
-std::vector<DOVeri::PIPlatformPoint> CommonMerge::PointsToCopy(DOVeri::UniqueID_t platform, double start, double end)
+std::vector<DOVeri::PIPlatformPoint> CommonMerge::PointsToCopy(DOVeri::UniqueID_t platform, double start, double end,
+  DOVeri::UniqueID_t destination)
 {
   std::vector<DOVeri::PIPlatformPoint> points = pointsIn(platform, start, end);
   if (points.empty())
     return points;
-  const DOVeri::PIPoint kept = points.front().orientation;
+  const std::vector<DOVeri::PIPlatformPoint> read = points;
   const WorkedOutMarks marks(platform);
   marks.leaveToHost(points);
-  const bool followedAtItsTime = points.size() > 1 && points[1].time == points.front().time;
-  if (followedAtItsTime || standsOnAt(platform, points.front().time, marks))
-    points.front().orientation = kept;
+  if (!holdsPointBefore(destination, read.front().time))
+  {
+    keepWhatTheSceneDrawsAtTheStart(platform, read, marks, points);
+    return points;
+  }
+  const bool followedAtItsTime = points.size() > 1 && points[1].time == read.front().time;
+  if (followedAtItsTime || standsOnAt(platform, read.front().time, marks))
+    points.front().orientation = read.front().orientation;
   return points;
 }
 
@@ -157,7 +215,7 @@ bool CommonMerge::GenerateDropOuts(DOVeri::UniqueID_t platform, double start, do
 bool CommonMerge::FillTrack(DOVeri::UniqueID_t* fillTrack, DOVeri::UniqueID_t source, double start, double end,
   uint32_t color, bool extend)
 {
-  std::vector<DOVeri::PIPlatformPoint> points = PointsToCopy(source, start, end);
+  std::vector<DOVeri::PIPlatformPoint> points = PointsToCopy(source, start, end, 0);
   if (points.empty())
     return false;
   *fillTrack = CreateEmptyPlatform(source, GetPlatformCallSign(source) + FillTrackSuffix);
@@ -179,7 +237,7 @@ bool CommonMerge::FillTrack(DOVeri::UniqueID_t* fillTrack, DOVeri::UniqueID_t so
 bool CommonMerge::BackFillPartial(DOVeri::UniqueID_t destination, DOVeri::UniqueID_t source, double start,
   double end, bool markColors, uint32_t color)
 {
-  const std::vector<DOVeri::PIPlatformPoint> points = PointsToCopy(source, start, end);
+  const std::vector<DOVeri::PIPlatformPoint> points = PointsToCopy(source, start, end, destination);
   if (points.empty())
     return false;
   DOVeri::addDataPoints(destination, &points);
@@ -225,7 +283,7 @@ int CommonMerge::BackFillTrack(DOVeri::UniqueID_t destination, const std::vector
 bool CommonMerge::CalculateBackFillPartial(DOVeri::UniqueID_t destination, DOVeri::UniqueID_t source, double start,
   double end, double gap, std::vector<DropOut>* results, bool markColors, uint32_t color)
 {
-  const std::vector<DOVeri::PIPlatformPoint> points = PointsToCopy(source, start, end);
+  const std::vector<DOVeri::PIPlatformPoint> points = PointsToCopy(source, start, end, destination);
   if (points.empty())
     return false;
   DOVeri::PIPlatformHeader header;

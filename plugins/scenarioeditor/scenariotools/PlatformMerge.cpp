@@ -186,7 +186,7 @@ std::string PlatformMerge::createMergeName_(const std::string& name) const
 bool PlatformMerge::mergePlatform(DOVeri::UniqueID_t destination, DOVeri::UniqueID_t source, double begin,
   double end)
 {
-  const std::vector<DOVeri::PIPlatformPoint> points = CommonMerge::PointsToCopy(source, begin, end);
+  const std::vector<DOVeri::PIPlatformPoint> points = CommonMerge::PointsToCopy(source, begin, end, destination);
   const bool staticSource = points.size() == 1 && points.front().time == -1.0;
   bool pointsTaken = true;
   if (!staticSource)

@@ -1,6 +1,7 @@
 // The platform merge over the host's real scenario data: what reaches the destination of each kind of
 // entity and data, how children pair by name under the suffix, and the values carried in at the span's start.
 
+#include <cmath>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -9,8 +10,10 @@
 #include "plugins/scenarioeditor/scenariotools/PlatformMerge.h"
 #include "plugins/scenarioeditor/scenariotools/test/MergeTestSupport.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
+#include "testing/DrawnHeadings.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
+#include "testing/ReadBackProperty.h"
 #include "plugins/scenarioeditor/shell/test/TrackLegs.h"
 
 namespace
@@ -307,4 +310,52 @@ TEST_F(PlatformMergeTest, WhatTheHostWorkedOutItWorksOutAgainAlongTheMergedLegs)
   EXPECT_TRUE(merge.mergePlatform(merged, second, 0.0, 100.0));
   DOVeri::setPlatformInterpolate(merged, true);
   ShellTest::expectWorkedOutAlongLegs(merged, fixes, "the merged track");
+}
+
+// With Generate Orientation on, as in a fresh home: a slice merged into a new platform from a fix of a truck's turn
+// whose speed or heading the host worked out from the leg arriving there, which the new platform lacks, is drawn as
+// the source drew it: the fix that gives a heading but no speed, followed by fixes that give both; the one that gives
+// neither; a slice of that fix alone, of positions only; and one begun at two fixes of that time. (Merged, the first
+// stood where the source drew it moving at 8 m/s, and the others were drawn north where the source drew 90 degrees.)
+TEST_F(PlatformMergeTest, ASliceBegunAtAFixOfWorkedOutValuesIsDrawnAsTheSourceDrewIt)
+{
+  const ShellTest::FreshHome home(editor);
+  using kelTest::headingTracks::Fix;
+  // East at 8 m/s, the turn's fix at 106 s, then on 30 degrees.
+  const std::vector<Fix> positions = kelTest::headingTracks::drive(100.0, 2.0, {{3, 8.0, 90.0}, {3, 8.0, 30.0}});
+  const auto givingFromTheTurn = [&](bool headingAtTheTurn) {
+    std::vector<Fix> fixes = positions;
+    fixes[3].yaw = headingAtTheTurn ? 90.0 : std::nan("");
+    for (size_t k = 4; k < fixes.size(); ++k)
+    {
+      fixes[k].speed = 8.0;
+      fixes[k].yaw = 30.0;
+    }
+    return fixes;
+  };
+  // Positions only, with a second fix at the turn's time 1.5 m further east.
+  std::vector<Fix> twiceAtTheTurn = positions;
+  twiceAtTheTurn.insert(twiceAtTheTurn.begin() + 4, Fix{106.0, positions[3].east + 1.5, positions[3].north});
+  const struct
+  {
+    std::string what;
+    std::vector<Fix> fixes;
+    double end;
+  } rows[] = {{"a heading but no speed at the turn", givingFromTheTurn(true), 112.0},
+    {"neither a speed nor a heading at the turn", givingFromTheTurn(false), 112.0},
+    {"the turn alone, of positions only", positions, 106.0},
+    {"two fixes at the turn's time, of positions only", twiceAtTheTurn, 112.0}};
+  for (const auto& [what, fixes, end] : rows)
+  {
+    const kelTest::Track track{what, kelTest::headingTracks::pointsOf(fixes, 43.6, 5.9)};
+    kelTest::expectNoDifference(
+      kelTest::copiedDifferences(track, kelTest::timesEvery(0.5, 106.0, end), what, [&, end = end](uint64_t source) {
+        const uint64_t merged = QtSep::CommonMerge::CreateEmptyPlatform(source, "merged");
+        if (!QtSep::PlatformMerge().mergePlatform(merged, source, 105.5, end))
+          return uint64_t{0};
+        DOVeri::setPlatformInterpolate(merged, true);
+        return merged;
+      }),
+      what);
+  }
 }

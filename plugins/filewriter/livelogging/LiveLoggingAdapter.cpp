@@ -297,16 +297,20 @@ void LiveLoggingAdapter::transitionFiles_()
   writeStartComment_(boundary);
   for (auto& entry : entities_)
     entry.second->endTransition();
+  transitionPending_ = false;
   Scenario& scenario = static_cast<Scenario&>(*entities_[SCENARIO_INDEX]);
   scenario.configure(boundary, false);
   scenario.writeHeader(boundary);
   for (auto& entry : entities_)
     if (Platform* platform = dynamic_cast<Platform*>(entry.second.get()))
-    {
       platform->configure(boundary, false);
-      platform->writeHeldPoints(format_->scenarioTime());
-    }
-  transitionPending_ = false;
+  // Where the interval is shorter than the late span, the scenario time is past the new file's own end by now: its
+  // transition begins at once, and what was held after that end stays held for the file after it.
+  ifNeededStartTransition_();
+  const double heldUpTo = transitionPending_ ? transitionTime_ : format_->scenarioTime();
+  for (auto& entry : entities_)
+    if (Platform* platform = dynamic_cast<Platform*>(entry.second.get()))
+      platform->writeHeldPoints(heldUpTo);
 }
 
 int LiveLoggingAdapter::stopLogging()
@@ -315,7 +319,7 @@ int LiveLoggingAdapter::stopLogging()
   haltArmed_ = false;
   if (!active_)
     return ZADezuri::PI_RECORDING_NOT_ACTIVE;
-  if (transitionPending_)
+  while (transitionPending_)
     transitionFiles_();
   if (active_)
   {

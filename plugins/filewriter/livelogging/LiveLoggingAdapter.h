@@ -114,6 +114,8 @@ private:
   /// Tells of each HDF5 run beside the named file, in its folder, that was left unfinished by a writer that ended
   /// before its close, or could not take its file's place, and where what it wrote is kept.
   void tellUnfinishedRuns_(const std::string& name);
+  /// Closes the file at the pending transition's boundary and opens the next one there, which takes what was held
+  /// for it up to its own end; where the scenario time has passed that end, its transition is pending at once.
   void transitionFiles_();
   /// Ends the run whose file is closed: the format and every model object go.
   void endRun_();

@@ -1880,7 +1880,9 @@ kelTest::Track carWithATypedHeading(double t0)
 // the platform across the pause, and the file begun at a last fix on a boundary, with that fix (both held nothing,
 // which the reader does not open); and a file begun at a fix with a typed heading, where the scene holds over the leg
 // after it the heading it works out for the next fix (read back, it blended the typed heading into it, 5 degrees off
-// midway).
+// midway); and files of 10 s, shorter than the late span, whose next boundary passes before the late span of the one
+// before ends (a file held the fixes up to that end, past its own, which the next one lacked, and the run left 11
+// files: read back, the file of the turn drew its leg straight from 1050 to 1070 s).
 TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInterval)
 {
   const struct
@@ -1895,6 +1897,7 @@ TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInter
     {"a last fix on a boundary, stopped at it", kelTest::carTurningNorth(1000.0, false), 60.0, 1120.0, 3},
     {"a last fix on a boundary, stopped after it", kelTest::carTurningNorth(1000.0, false), 60.0, 1140.0, 3},
     {"a file begun at a typed heading", carWithATypedHeading(1000.0), 30.0, 1110.0, 4},
+    {"files shorter than the late span", kelTest::carTurningNorth(1000.0, false), 10.0, 1120.0, 13},
   };
   for (const auto& row : cases)
   {

@@ -462,9 +462,6 @@ inline ReadBackKinds kindsReadBackToday(Road road)
     // followed only by that end reads back at rest (19.5 m/s apart), and an end amid a pause of a few minutes lies up
     // to 1.03 cm from the scene.
     kinds.tracks.pauses = false;
-    // A killed log that keeps its first fix alone: the file holds one point, which reads back at rest where the scene
-    // drew it moving on the leg before the log began (10.83 m/s apart at the first fix of a track without speeds).
-    kinds.runs.killedWithItsFirstFixAlone = false;
     // A kill within the late span after a file boundary: the fixes after the boundary are held back for the next
     // file, which opens once the late span is over, and the kill finds them in memory (a log killed 10 s after a
     // boundary keeps none of the fixes after it).

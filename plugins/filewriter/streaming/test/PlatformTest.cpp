@@ -260,4 +260,39 @@ TEST_F(PlatformTest, TheCloseAddsTheHostsPositionOnlyWhenTheLastPointLiesAMicros
   }
 }
 
+TEST_F(PlatformTest, APlatformSentNothingInAFileIsWrittenThereAsTheHostDrawsItOnlyWhereAnEarlierFileMadeIt)
+{
+  // Over the file from 20 to 40 s the feed sends nothing, or only a point past the file's end, which waits for the
+  // file after it: a platform made in the file before is written as the host draws it over the file, one never made
+  // is not, though the host draws it there too.
+  const struct
+  {
+    const char* what;
+    bool madeBefore;
+    std::vector<double> held;
+  } cases[] = {
+    {"made before, nothing sent", true, {}},
+    {"made before, a point past the end", true, {45.0}},
+    {"never made, nothing sent", false, {}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    const uint64_t id = storedPlatform({0.0, 10.0, 50.0});
+    Platform platform(format, id, 5.0);
+    if (c.madeBefore)
+    {
+      platform.addData(pointAt(10.0), 10.0);
+      platform.close(5.0, 20.0);
+      format.take();
+    }
+    platform.configure(20.0, false);
+    for (double time : c.held)
+      platform.addData(pointAt(time), 30.0);
+    EXPECT_EQ(c.madeBefore, platform.pending(20.0, 40.0));
+    platform.close(20.0, 40.0);
+    EXPECT_EQ(c.madeBefore ? made(id, {20.0, 40.0}) : Lines{}, format.take());
+  }
+}
+
 }

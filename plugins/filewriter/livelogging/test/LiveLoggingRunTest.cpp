@@ -359,6 +359,29 @@ TEST(LiveLoggingRunTest, AChangeAfterTheBoundaryBeforeAnyPointGoesIntoTheNextFil
   EXPECT_NE(std::string::npos, next[0].find("\"1605\"")) << next[0];
 }
 
+TEST(LiveLoggingRunTest, TheNextIntervalFileOpensAtTheFixThatEndsTheLateSpanAfterTheBoundary)
+{
+  // The late span after the boundary at 1600 ends 15 s past it: a fix at 1615 opens the next file, one at 1614 leaves
+  // the old file the run's only one.
+  const struct
+  {
+    double lastFix;
+    size_t files;
+  } cases[] = {{1614.0, 1}, {1615.0, 2}};
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(row.lastFix);
+    kelTest::ScratchDirectory scratch;
+    LiveHost live;
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startInIntervals(scratch.file("run.asi")));
+    const uint64_t ship = live.createPlatform("ship", 1005.0);
+    live.sendPoint(ship, 1605.0);
+    live.sendPoint(ship, row.lastFix);
+    EXPECT_EQ(row.files, filesIn(scratch.path()).size());
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+}
+
 TEST(LiveLoggingRunTest, AColumnAddedWhileATransitionIsPendingEndsTheTableAtTheBoundary)
 {
   // The row after the boundary at 1600 waits for the next file; the column added then ends the table's

@@ -76,11 +76,18 @@ TEST_F(PlatformTest, APlatformNeverMadeIsWrittenAtTheCloseWithAStartAndAnEndPoin
   platform.addData(pointAt(10.0), 5.0);
   EXPECT_TRUE(format.take().empty());
   EXPECT_TRUE(platform.pending(0.0, 20.0));
+  EXPECT_TRUE(platform.pending(0.0, 10.0));
+  EXPECT_TRUE(platform.pending(10.0, 20.0));
   EXPECT_FALSE(platform.pending(0.0, 9.0));
   EXPECT_FALSE(platform.pending(11.0, 20.0));
   platform.close(0.0, 20.0);
   EXPECT_EQ(made(UNSTORED, {10.0, 20.0}), format.take());
 
+  // A point held at the close time itself lies in the file.
+  Platform atTheEnd(format, UNSTORED, 0.0);
+  atTheEnd.addData(pointAt(20.0), 5.0);
+  atTheEnd.close(0.0, 20.0);
+  EXPECT_EQ(made(UNSTORED, {20.0, 20.0}), format.take());
 }
 
 TEST_F(PlatformTest, AStaticPlatformIsWrittenAtEveryCloseAndAtOnceWithAnOpenEndOnceItHostsAnEntity)
@@ -257,6 +264,70 @@ TEST_F(PlatformTest, TheCloseAddsTheHostsPositionOnlyWhenTheLastPointLiesAMicros
     format.take();
     platform.close(5.0, 20.0);
     EXPECT_EQ(c.endPoint ? Lines{point(id, 20.0)} : Lines{}, format.take());
+  }
+}
+
+TEST_F(PlatformTest, APlatformSentNothingInAFileIsWrittenThereAsTheHostDrawsItOnlyWhereAnEarlierFileMadeIt)
+{
+  // Over the file from 20 to 40 s the feed sends nothing, or only a point past the file's end, which waits for the
+  // file after it: a platform made in the file before is written as the host draws it over the file, one never made
+  // is not, though the host draws it there too.
+  const struct
+  {
+    const char* what;
+    bool madeBefore;
+    std::vector<double> held;
+  } cases[] = {
+    {"made before, nothing sent", true, {}},
+    {"made before, a point past the end", true, {45.0}},
+    {"never made, nothing sent", false, {}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    const uint64_t id = storedPlatform({0.0, 10.0, 50.0});
+    Platform platform(format, id, 5.0);
+    if (c.madeBefore)
+    {
+      platform.addData(pointAt(10.0), 10.0);
+      platform.close(5.0, 20.0);
+      format.take();
+    }
+    platform.configure(20.0, false);
+    for (double time : c.held)
+      platform.addData(pointAt(time), 30.0);
+    EXPECT_EQ(c.madeBefore, platform.pending(20.0, 40.0));
+    platform.close(20.0, 40.0);
+    EXPECT_EQ(c.madeBefore ? made(id, {20.0, 40.0}) : Lines{}, format.take());
+  }
+}
+
+TEST_F(PlatformTest, TheEndOfALateSpanMakesAPlatformOfItsHeldPointsOnlyWhereItWaitsToBeMadeOfThem)
+{
+  // The next file begins at 20 s; the late span after it ends at 30 s.
+  const struct
+  {
+    const char* what;
+    bool stored;
+    const char* command;
+    double held;
+    bool written;
+  } cases[] = {
+    {"a point held", false, nullptr, 25.0, true},
+    {"a pending platform's point", false, "Pending", 25.0, false},
+    {"a static point", true, nullptr, -1.0, false},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    const uint64_t id = c.stored ? storedPlatform({0.0, 50.0}) : UNSTORED;
+    Platform platform(format, id, 20.0);
+    if (c.command)
+      command(platform, c.command);
+    platform.addData(pointAt(c.held), 20.0);
+    format.take();
+    platform.writeHeldPoints(30.0);
+    EXPECT_EQ(c.written ? made(id, {c.held}) : Lines{}, format.take());
   }
 }
 

@@ -117,7 +117,24 @@ struct RunKinds
   bool killedWithItsFirstFixAlone = true;  ///< a killed log that keeps no fix after its start; off, it keeps one
   bool killedInALateSpan = true;     ///< a killed log killed within the late span after a file boundary, or within
                                      ///< two seconds after it; off, outside
+  bool fromAStop = true;             ///< a run from inside the track whose first fix stands or rests on to the next;
+                                     ///< off, it begins at the stop's last fix, from which the track moves on
 };
+
+/// Whether the track stands or rests on from its fix at the index to the next: the next lies at its place, or gives a
+/// speed of zero (the host's rule, kelCore::Standing, for fixes as the generator draws them).
+inline bool standsOnFrom(const Track& track, size_t index)
+{
+  if (index + 1 >= track.points.size())
+    return false;
+  const DOVeri::PIPlatformPoint& at = track.points[index];
+  const DOVeri::PIPlatformPoint& next = track.points[index + 1];
+  const bool samePlace =
+    at.position.x == next.position.x && at.position.y == next.position.y && at.position.z == next.position.z;
+  const bool givenZero = DOVeri::isDefined(next.velocity) && next.velocity.x == 0.0 && next.velocity.y == 0.0 &&
+    next.velocity.z == 0.0;
+  return samePlace || givenZero;
+}
 
 /// Draws the road's run over the track from the seed: a window or a log begun inside the track, a window ending at
 /// its end or at a time after its start, a log killed at a time after its start or up to half a minute after the last
@@ -159,6 +176,15 @@ inline RoadRun drawRun(Road road, const Track& track, uint32_t seed, const RunKi
       run.start = std::min(run.start, times[times.size() - 2]);
       run.end = std::max(run.end, *(std::lower_bound(times.begin(), times.end(), run.start) + 1));
     }
+  }
+  if (!kinds.fromAStop)
+  {
+    // A run begun in a stop begins at its last fix instead.
+    size_t first = 0;
+    while (first < track.points.size() && track.points[first].time < run.start)
+      ++first;
+    while (standsOnFrom(track, first))
+      run.start = track.points[++first].time;
   }
   if (road == Road::KILLED_LOG)
   {
@@ -486,12 +512,12 @@ inline ReadBackKinds kindsCopiedToday(Road road)
   }
   if (road == Road::AUTO_MERGE)
   {
-    // Pauses: a source whose first fix ends a pause and stands on keeps there the heading its own scene draws, as Auto
-    // Merge keeps it for another sensor's track that begins in a stop, where the whole track draws that of the pause's
-    // leg (180.0 degrees drawn across the pause, 166.1 merged). The merge draws the source's points as the source's
-    // scene drew them, the heading of its first move across the stop it begins in: the whole track, of which the
-    // road's source is a part, is no scene that Auto Merge copies.
-    kinds.tracks.pauses = false;
+    // A source whose first fix stands or rests on: Auto Merge keeps there the heading the source's own scene draws,
+    // that of its first move, as it keeps it for another sensor's track that begins in a stop, where the whole track
+    // carries the heading it came with through the stop (12.18 degrees drawn over the leg into the stop, 19.75 merged
+    // half a second on, blended towards the source's 163.67; 180.0 drawn across a pause that ends in a stop, 166.1
+    // merged). The whole track, of which the road's source is a part, is no scene that Auto Merge copies.
+    kinds.runs.fromAStop = false;
   }
   return kinds;
 }

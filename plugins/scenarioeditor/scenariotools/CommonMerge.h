@@ -64,7 +64,10 @@ public:
    * or rests on from there (kelCore::Standing), or another of its points follows at that time (as a live log writes
    * the fix where a platform first moves from rest), the heading the platform's scene draws there stays with the
    * point. (Where it drives off, the host gives the point the heading of the destination's leg arriving there; a
-   * point after it at its time would leave it north and level.)
+   * point after it at its time would leave it north and level.) The host works that heading out instead where the
+   * destination holds the platform's point before, the platform's own leg arriving there, and where the destination
+   * has stood or rested since its first point, whose heading the host works out, and the platform's point stands or
+   * rests at its place: the host heads the whole stand with the first move.
    */
   static std::vector<DOVeri::PIPlatformPoint> PointsToCopy(DOVeri::UniqueID_t platform, double start, double end,
     DOVeri::UniqueID_t destination);

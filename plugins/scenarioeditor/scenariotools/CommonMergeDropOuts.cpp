@@ -2,6 +2,7 @@
 // drop-outs, the fill track and the back-fill from platforms of lower priority, in an applying and a recording variant.
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <optional>
 #include "core/geodesy/Standing.h"
@@ -64,6 +65,52 @@ bool headsAlongItsVelocityAt(DOVeri::UniqueID_t platform, double time, const Wor
 {
   return arrivalBetween(platform, time, DOVeri::PI_RETRIEVE_PREVIOUS, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, marks)
            .value_or(kelCore::Arrival::MOVES) == kelCore::Arrival::MOVES;
+}
+
+/// Whether the destination holds the platform's stored point before the time, at its time and place with its
+/// orientation: the leg that arrives at the platform's point there arrives at it in the destination too, and the host
+/// works out there what the platform's scene drew.
+bool arrivesAsInThePlatform(DOVeri::UniqueID_t destination, DOVeri::UniqueID_t platform, double time)
+{
+  const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
+  DOVeri::PIPlatformPoint own;
+  DOVeri::PIPlatformPoint held;
+  const auto same = [](const DOVeri::PIPoint& a, const DOVeri::PIPoint& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+  };
+  return DOVeri::getDataPoint(platform, time, &own, DOVeri::PI_RETRIEVE_PREVIOUS, earthFixed) == 0 &&
+    DOVeri::getDataPoint(destination, time, &held, DOVeri::PI_RETRIEVE_PREVIOUS, earthFixed) == 0 &&
+    own.time == held.time && same(own.position, held.position) && same(own.orientation, held.orientation);
+}
+
+/// Whether the destination has stood or rested from its first point up to its last before the time, whose heading the
+/// host works out, and the platform's stored point at the time stands or rests on from there: the destination waits
+/// for the heading of its first move, which the host gives the whole stand, the platform's point with it, once a point
+/// moves on. A heading kept at the platform's point would end the wait, and leave the destination's start north.
+bool waitsForTheFirstMoveIn(DOVeri::UniqueID_t destination, DOVeri::UniqueID_t platform, double time,
+  const WorkedOutMarks& marks)
+{
+  const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
+  std::vector<DOVeri::PIPlatformPoint> stand;
+  DOVeri::getDataPoints(destination, -DBL_MAX, time, &stand, earthFixed);
+  while (!stand.empty() && stand.back().time >= time)
+    stand.pop_back();
+  DOVeri::PIPlatformPoint point;
+  if (stand.empty() ||
+      DOVeri::getDataPoint(platform, time, &point, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, earthFixed) != 0)
+    return false;
+  const std::vector<int> standMarks = WorkedOutMarks(destination).of(stand);
+  const auto given = [](int mark) { return (mark & DOVeri::WORKED_OUT_VELOCITY) == 0; };
+  const bool firstWaits = (standMarks.front() & DOVeri::WORKED_OUT_ORIENTATION) != 0 &&
+    (!given(standMarks.front()) || kelCore::Standing::restsByItsVelocity(true, vec(stand.front().velocity)));
+  if (!firstWaits)
+    return false;
+  for (size_t k = 1; k < stand.size(); ++k)
+    if (kelCore::Standing::arrival(vec(stand[k - 1].position), vec(stand[k].position), given(standMarks[k]),
+          vec(stand[k].velocity)) == kelCore::Arrival::MOVES)
+      return false;
+  return kelCore::Standing::arrival(vec(stand.back().position), vec(point.position), given(marks.of({point}).front()),
+           vec(point.velocity)) != kelCore::Arrival::MOVES;
 }
 
 /// Whether the platform holds a point before the time; a platform yet to be made (id 0) holds none.
@@ -176,8 +223,11 @@ std::vector<DOVeri::PIPlatformPoint> CommonMerge::PointsToCopy(DOVeri::UniqueID_
     keepWhatTheSceneDrawsAtTheStart(platform, read, marks, points);
     return points;
   }
-  const bool followedAtItsTime = points.size() > 1 && points[1].time == read.front().time;
-  if (followedAtItsTime || standsOnAt(platform, read.front().time, marks))
+  const double time = read.front().time;
+  const bool followedAtItsTime = points.size() > 1 && points[1].time == time;
+  const bool keepsItsHeading = (followedAtItsTime || standsOnAt(platform, time, marks)) &&
+    !waitsForTheFirstMoveIn(destination, platform, time, marks) && !arrivesAsInThePlatform(destination, platform, time);
+  if (keepsItsHeading)
     points.front().orientation = read.front().orientation;
   return points;
 }

@@ -10,6 +10,7 @@
 #include "testing/DrawnHeadings.h"
 #include "testing/HeadingTracks.h"
 #include "testing/QtTestApplication.h"
+#include "testing/RandomTracks.h"
 
 namespace
 {
@@ -107,4 +108,45 @@ TEST_F(AutoMergeTest, ATrackThatBeginsInAStopIsDrawnInTheMergedTrackAsItsOwnScen
   ASSERT_TRUE(engine.merge(candidates, &merged));
   EXPECT_EQ((std::vector<uint64_t>{source}), merged);
   kelTest::expectDrawnAsBefore(drawn, receiver, "the merged track");
+}
+
+// With Generate Orientation on, as in a fresh home: a track that has stood since its first fix, merged with the rest of
+// the track, which begins at its place, standing on, at two fixes of one time or at anchor, and moves off later, draws
+// as the whole track, its stop with the heading of the first move. (Merged, the stop before the rest's first fix drew
+// north.)
+TEST_F(AutoMergeTest, ATrackThatHasStoodSinceItsFirstFixIsHeadedByTheFirstMoveOfTheTrackMergedIntoIt)
+{
+  using Piece = kelTest::TrackPiece;
+  using kelTest::Given;
+  const ShellTest::FreshHome home(editor);
+  const struct
+  {
+    kelTest::TrackDraw draw;
+    double start;
+  } rows[] = {
+    {{145, 1014.0, 2.0, Given::NONE, Given::NONE, {{Piece::REST, 2}, {Piece::TURN, 1, 1.37874, 0.0, 0.0, 10.1845}}},
+      1014.7},
+    {{161, 1014.0, 10.0, Given::EVERY, Given::NONE,
+       {{Piece::REST, 1}, {Piece::SAME_TIME, 1, 1.9672}, {Piece::TURN, 1, 19.5451, 0.0, 0.0, 9.04231}}},
+      1024.0},
+    {{212, 1016.0, 1.0, Given::SOME, Given::NONE,
+       {{Piece::REST, 1}, {Piece::REST, 2, 0.0, 0.0, 0.0, 0.0, 0.0, true}, {Piece::LEG, 2, 3.0, 40.0}}},
+      1016.4},
+  };
+  for (const auto& [draw, start] : rows)
+  {
+    const kelTest::Track track = kelTest::trackOf(draw);
+    const std::string what = draw.told() + ", merged from " + std::to_string(start);
+    const uint64_t whole = kelTest::addTrack(track);
+    const std::map<double, kelTest::DrawnHeading> drawn = kelTest::drawnHeadingsOf(whole,
+      kelTest::timesEvery(0.5, track.points.front().time, track.points.back().time));
+    DOVeri::removeEntity(whole, true);
+    const uint64_t receiver = kelTest::addTrack(MergeTest::partOf(track, track.name, -1e12, start));
+    const uint64_t source = kelTest::addTrack(MergeTest::partOf(track, track.name, start, 1e12));
+    std::vector<uint64_t> merged;
+    ASSERT_TRUE(QtSep::AutoMerge().merge({receiver, source}, &merged)) << what;
+    EXPECT_EQ((std::vector<uint64_t>{source}), merged) << what;
+    kelTest::expectDrawnAsBefore(drawn, receiver, what);
+    DOVeri::removeEntity(receiver, true);
+  }
 }

@@ -15,6 +15,7 @@
 #include "testing/HeadingTracks.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
+#include "testing/RandomTracks.h"
 #include "plugins/scenarioeditor/shell/test/TrackLegs.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/WrittenTracks.h"
@@ -399,5 +400,56 @@ TEST_F(DropOutTest, TheFillTrackAndTheMergeOfATrackThatTheProgramWroteAreDrawnAs
       DOVeri::removeEntity(fill, true);
       DOVeri::removeEntity(merged, true);
     }
+  }
+}
+
+// With Generate Orientation on, as in a fresh home: a track without its points of a span, its drop-out back-filled
+// from another sensor's track that holds them all, the track's own before it, draws as the whole track: a track that
+// stands at its first fixes, exact or at anchor, dropped over its stop after the first (the stop drew, from its first
+// fix on, the heading of the leg over the drop-out, 18.1 degrees where the whole draws 9.1, or 335.2 where it draws
+// 166.7), and a span begun at a fix that the track moved to, of a time of two fixes or where it rests on (the leg to
+// it drew blended from the heading given before it, 196.4 degrees where the whole draws the leg's 201.6, and 128.0
+// where it draws 137.0).
+TEST_F(DropOutTest, ADropOutFilledFromATrackThatHoldsItsPointsIsDrawnAsTheWholeTrack)
+{
+  using Piece = kelTest::TrackPiece;
+  using kelTest::Given;
+  const ShellTest::FreshHome home(editor);
+  const struct
+  {
+    kelTest::TrackDraw draw;
+    double start;
+    double end;
+  } rows[] = {
+    {{161, 1014.0, 10.0, Given::EVERY, Given::NONE, {{Piece::REST, 2}, {Piece::TURN, 4, 19.5451, 0.0, 0.0, 9.04231}}},
+      1022.5, 1048.6},
+    {{399, 1004.0, 2.0, Given::SOME, Given::NONE,
+       {{Piece::REST, 6, 0.0, 0.0, 0.0, 0.0, 0.0, true}, {Piece::LEG, 5, 22.3318, 335.31, -2.67312}}},
+      1004.8, 1022.4},
+    {{317, 1066.0, 2.0, Given::SOME, Given::SOME,
+       {{Piece::LEG, 3, 17.8493, 201.472}, {Piece::PAUSE, 1, 18.3284, 0.0, 0.0, 0.0, 514.0},
+         {Piece::SAME_TIME, 1, 2.60483}, {Piece::LEG, 1, 14.5668, 151.774}}},
+      1410.6, 1588.0},
+    {{204, 1066.0, 10.0, Given::EVERY, Given::SOME,
+       {{Piece::LEG, 8, 19.3424, 138.903}, {Piece::REST, 5}, {Piece::LEG, 8, 8.55261, 137.129},
+         {Piece::REST, 2, 0.0, 0.0, 0.0, 0.0, 0.0, true}, {Piece::LEG, 8, 0.691797, 331.187, 0.911133}}},
+      1268.8, 1376.0},
+  };
+  for (const auto& [draw, start, end] : rows)
+  {
+    const kelTest::Track track = kelTest::trackOf(draw);
+    const std::string what = draw.told() + ", filled over " + std::to_string(start) + " ... " + std::to_string(end);
+    const uint64_t whole = kelTest::addTrack(track);
+    const std::map<double, kelTest::DrawnHeading> drawn = kelTest::drawnHeadingsOf(whole,
+      kelTest::timesEvery(0.5, track.points.front().time, track.points.back().time));
+    std::vector<DOVeri::PIPlatformPoint> kept;
+    for (const DOVeri::PIPlatformPoint& point : track.points)
+      if (point.time < start || point.time > end)
+        kept.push_back(point);
+    const uint64_t destination = kelTest::addTrack({"dropped", kept});
+    CommonMerge::BackFillSegment(destination, whole, start, end, false, 0u);
+    kelTest::expectDrawnAsBefore(drawn, destination, what);
+    DOVeri::removeEntity(whole, true);
+    DOVeri::removeEntity(destination, true);
   }
 }

@@ -557,7 +557,10 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
     const std::optional<DOVeri::PIPlatformPoint> drawn = drawnAt_(platformId, point.time,
       coordinate.coordinateSystem() == kelCore::COORD_SYS_ECEF ? DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)
                                                                : frame);
-    if (drawn && isSet(drawn->velocity))
+    // The read-back draws such a line at rest: a velocity of rest is left out, so that an export of the read-back
+    // writes the line as this one.
+    if (drawn && isSet(drawn->velocity) &&
+        !(kelCore::v3Length(kelCore::Vec3(drawn->velocity.x, drawn->velocity.y, drawn->velocity.z)) < STANDING_SPEED))
       coordinate.setVelocity(drawn->velocity.x, drawn->velocity.y, drawn->velocity.z);
   }
   // A point with a velocity is written with the angles the store holds at it, which the scene draws there, unless it

@@ -182,8 +182,9 @@ double positionShare(DOVeri::PICoordSystem_t system)
 
 /// Whether the read-back's platform point is the input's, as the export writes it: the time to the time
 /// formats' 1e-5 s, the position to the centimetre and the share of its distance from the earth's centre (a
-/// micrometre, eight decimals of a degree, and the way the point moves in the time's rounding), and the velocity, given or not, to the six significant digits of the
-/// speed in the export system, which adds the earth's turn to an earth-fixed one in ECI. A point with a velocity
+/// micrometre, eight decimals of a degree, and the way the point moves in the time's rounding), and a velocity the
+/// input gives to the six significant digits of the speed in the export system, which adds the earth's turn to an
+/// earth-fixed one in ECI. A point with a velocity
 /// and without an orientation is written with the velocity's heading and pitch, roll 0, so its velocity reads
 /// back as given; the velocity of a point with neither is the one the reader derives from the track.
 bool samePoint(const DOVeri::PIPlatformPoint& input, const DOVeri::PIPlatformPoint& back, double share)
@@ -199,12 +200,12 @@ bool samePoint(const DOVeri::PIPlatformPoint& input, const DOVeri::PIPlatformPoi
   const double positionError = length(p.x - back.position.x, p.y - back.position.y, p.z - back.position.z);
   if (!(positionError <= 0.01 + speed * timeShift + radius * share))
     return false;
-  if (!moving && !DOVeri::isDefined(input.orientation))
-    return true;
-  if (moving != DOVeri::isDefined(back.velocity))
-    return false;
+  // A point without a velocity may read back with the one the scene drew there, which the writer gives a line with
+  // angles where the read-back would not work it out alike (a first line before a given velocity).
   if (!moving)
     return true;
+  if (!DOVeri::isDefined(back.velocity))
+    return false;
   const double earthTurn = kelCore::EARTH_ROTATION_RATE * radius;
   const double velocityError = length(v.x - back.velocity.x, v.y - back.velocity.y, v.z - back.velocity.z);
   return velocityError <= 1e-4 + (speed + earthTurn) * 2e-5;

@@ -216,6 +216,11 @@ private:
   /// those out at the move too. A live log cannot tell yet where the platform goes on. None where the scene draws no
   /// angles there.
   std::optional<FirstLine> firstLine_(uint64_t platformId, double time, bool hasAngles);
+  /// Whether the scene starts the leg after the platform's line at the time, at the earth-fixed position, with other
+  /// angles than the earth-fixed ones it draws there: as where the host works out the line's angles from the last
+  /// point of the next time, while the leg runs to the first.
+  static bool turnsAtTheFirstLine_(uint64_t platformId, double time, const kelCore::Vec3& position,
+    const kelCore::Vec3& angles);
   /// Whether the host worked out the velocity at each of the platform's points after the time up to the first that
   /// stands away from where it stands at the time, that one included: the points of a stop before the platform's first
   /// move and the move.

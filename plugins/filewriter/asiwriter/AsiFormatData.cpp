@@ -528,9 +528,13 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
         // line, and so is the orientation the scene holds at such a point without angles: the read-back works them
         // out again from the same positions, as the host did. A stop the host still waits at for a heading, which it
         // holds without angles, waits so in the read-back only after lines without angles.
+        // A platform's first line at which the scene starts the leg after it with other angles keeps them: a line at
+        // its time with those the leg starts with follows it (drawLeg_), and the read-back, which works out no angles
+        // for a first line followed by another at its time, would draw it north and level.
         const DrawnOrientation& walk = drawnOrientations_[platformId];
         if (!coordinate.hasVelocity() && walk.drawnWorkedOut &&
-            (walk.drawnHadAngles || last == nullptr || !last->coordinate.hasOrientation()))
+            (walk.drawnHadAngles || last == nullptr || !last->coordinate.hasOrientation()) &&
+            !(last == nullptr && drawn && turnsAtTheFirstLine_(platformId, point.time, earthFixed.position(), *drawn)))
           drawn.reset();
         else if (drawn && !drawnOrientations_[platformId].drawnHadAngles)
           holds = drawn;
@@ -626,6 +630,15 @@ std::optional<AsiFormat::FirstLine> AsiFormat::firstLine_(uint64_t platformId, d
       turns(place, *drawn, kelCore::Vec3(after.orientation.x, after.orientation.y, after.orientation.z)))
     return FirstLine{drawn, false};
   return std::nullopt;
+}
+
+bool AsiFormat::turnsAtTheFirstLine_(uint64_t platformId, double time, const kelCore::Vec3& position,
+  const kelCore::Vec3& angles)
+{
+  kelCore::Vec3 place;
+  const std::optional<kelCore::Vec3> starts = anglesDrawnAt_(platformId, time + AFTER_A_LINE);
+  return starts && kelCore::CoordinateConverter::convertEcefToGeodeticPos(position, place) == 0 &&
+    turns(place, angles, *starts);
 }
 
 bool AsiFormat::firstMoveVelocityWorkedOut_(uint64_t platformId, double time)

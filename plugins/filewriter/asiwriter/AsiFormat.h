@@ -196,9 +196,17 @@ private:
     const kelCore::Coordinate& coordinate) const;
   /// Whether the host works out the orientation of the platform's point at the time from the positions.
   static bool orientationWorkedOutAt_(uint64_t platformId, double time);
-  /// The same, for a save from the times read once for the platform it writes, and for a live log without asking the
-  /// store where the last point it stored at the time came with angles of its own.
-  bool orientationWorkedOut_(uint64_t platformId, double time);
+  /// Of the points stored at one time, the first, to which the leg into the time runs, or the last, which the scene
+  /// draws there.
+  enum class PointOfATime
+  {
+    FIRST,
+    LAST
+  };
+  /// The same, for a save at the point of the time from what the host worked out at each point, read once for the
+  /// platform it writes, and for a live log without asking the store where the last point it stored at the time came
+  /// with angles of its own.
+  bool orientationWorkedOut_(uint64_t platformId, double time, PointOfATime which = PointOfATime::LAST);
   /// What a platform's first line of the file without a velocity takes of what the scene draws there: the earth-fixed
   /// angles, where it has none of its own, and whether the velocity too.
   struct FirstLine
@@ -377,15 +385,15 @@ private:
     std::optional<bool> workedOut;
   };
   std::map<uint64_t, LastLine> lastLines_;
-  /// For a save, the times from `from` to the window's end at which the host worked out the orientation of the
-  /// platform written.
-  struct WorkedOutTimes
+  /// For a save, the times of the points of the platform written from `from` to the window's end, in order, each with
+  /// what the host worked out at it (DOVeri::WorkedOut values).
+  struct WorkedOutMarks
   {
     uint64_t platform = 0;
     double from = 0.0;
-    std::vector<double> times;
+    std::vector<std::pair<double, int>> marks;
   };
-  WorkedOutTimes workedOut_;
+  WorkedOutMarks workedOut_;
   /// For a live log, the last times of a platform's points at which the last point the host stored came with angles of
   /// its own: the host worked out no orientation there. Each new one takes the place of the oldest; a time that a point
   /// without angles took off is not a number, which matches none. None once the host dropped the platform's points.

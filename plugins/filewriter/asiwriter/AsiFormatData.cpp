@@ -719,8 +719,10 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
   // where the host worked out neither end's, and on the cubic through the ends' given velocities, where both lines
   // carry the stored points' angles. Else it may draw the leg from or into angles along its path. The host's answer
   // for the last line's time was asked where that line's point ended a leg, and holds while the line is the last: a
-  // point the store takes at that time later comes to be written after it.
-  const bool endWorkedOut = coordinate.hasOrientation() && orientationWorkedOut_(platformId, time);
+  // point the store takes at that time later comes to be written after it. The leg runs to the first point of its
+  // end's time, which a save writes first there.
+  const bool endWorkedOut =
+    coordinate.hasOrientation() && orientationWorkedOut_(platformId, time, PointOfATime::FIRST);
   if (coordinate.hasOrientation())
     end.workedOut = endWorkedOut;
   const std::optional<bool>& lineWorkedOut = last->workedOut;
@@ -875,26 +877,32 @@ void AsiFormat::noteDroppedPlatformPoints(uint64_t platformId)
   ownAngleTimes_.erase(platformId);
 }
 
-bool AsiFormat::orientationWorkedOut_(uint64_t platformId, double time)
+bool AsiFormat::orientationWorkedOut_(uint64_t platformId, double time, PointOfATime which)
 {
   if (!saves_)
   {
-    // The host works out the orientation of a point only as it stores it, where the point comes without angles.
+    // The host works out the orientation of a point only as it stores it, where the point comes without angles. The
+    // point a live log writes is the latest stored at its time, the first and the last there as it arrives.
     const auto noted = ownAngleTimes_.find(platformId);
     const bool none = noted != ownAngleTimes_.end() &&
       std::find(noted->second.times.begin(), noted->second.times.end(), time) != noted->second.times.end();
     return !none && orientationWorkedOutAt_(platformId, time);
   }
-  // A save writes a platform's points in time order, up to the window's end, where the store holds still: the times
-  // are read once for the platform.
+  // A save writes a platform's points in time order, up to the window's end, where the store holds still: what the
+  // host worked out at each is read once for the platform.
   if (workedOut_.platform != platformId || time < workedOut_.from)
   {
     workedOut_.platform = platformId;
     workedOut_.from = time;
-    workedOut_.times.clear();
-    DOVeri::getCalculatedOrientationTimes(platformId, time, options_.endTime(), &workedOut_.times);
+    workedOut_.marks.clear();
+    DOVeri::getWorkedOutMarks(platformId, time, options_.endTime(), &workedOut_.marks);
   }
-  return std::binary_search(workedOut_.times.begin(), workedOut_.times.end(), time);
+  const auto [first, after] = std::equal_range(workedOut_.marks.begin(), workedOut_.marks.end(),
+    std::make_pair(time, 0), [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (first == after)
+    return false;
+  const int marks = (which == PointOfATime::FIRST ? *first : *std::prev(after)).second;
+  return (marks & DOVeri::WORKED_OUT_ORIENTATION) != 0;
 }
 
 bool AsiFormat::orientationWorkedOutAt_(uint64_t platformId, double time)

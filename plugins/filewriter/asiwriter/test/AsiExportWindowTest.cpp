@@ -1366,22 +1366,33 @@ TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheSceneDrewOnEvery
 }
 
 // GPX tracks with speeds where a fix with a given course or heading is followed by one without: a chart plotter that
-// leaves the course out after a tack, and a heading typed at one fix of a track with speeds. The scene draws the leg
-// after the given fix along its path, with the heading it works out for the fix after it; exported and read back in
-// the host a user has (Generate Orientation on), whole or over windows begun at the given heading or after it, the file
-// draws it so at every half second, rather than blending the given heading into it (up to 86 degrees off after the
-// tack, 10 after the typed heading).
+// leaves the course out after a tack, and a heading typed at one fix of a track with speeds; and a track without speeds
+// whose fix without a heading after a given one is followed by a second fix at its time with a heading. The scene
+// draws the leg after the given fix along its path, with the heading it works out for the fix after it, the first of
+// two at one time; exported and read back in the host a user has (Generate Orientation on), whole or over windows begun
+// at the given heading or after it, the file draws it so at every half second, rather than blending the given heading
+// into it (up to 86 degrees off after the tack, 10 after the typed heading, 1 before the fixes at one time).
 TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTheHeadingTheSceneHolds)
 {
   kelTest::ScratchDirectory scratch;
   kelTest::DataSettings settings(true);
+  using kelTest::headingTracks::Fix;
+  const double NONE = -1.0;
+  const std::vector<Fix> sameTimeFixes{{0, 0, 0, NONE}, {2, 42.813, 11.486, NONE, NAN, -0.43},
+    {4, 85.625, 22.973, NONE, 55.381, -0.86}, {4, 97.243, 26.09, NONE, NAN, -0.86},
+    {6, 84.345, 22.697, NONE, NAN, -0.86}, {8, 71.446, 19.304, NONE, 252.825, -0.86},
+    {10, 58.548, 15.912, NONE, NAN, -0.86}, {12, 45.65, 12.519, NONE, 254.025, -0.86},
+    {14, 32.751, 9.126, NONE, NAN, -0.86}, {14, 3.825, 1.518, NONE, 273.018, -0.86},
+    {16, -30.634, -2.799, NONE, NAN, -0.86}};
+  const kelTest::Track sameTimes{"fixes at one time", kelTest::headingTracks::pointsOf(sameTimeFixes, 43.7, 5.9)};
   // Whole, and over windows begun at the fix with the last given heading and on the leg after it.
   const struct
   {
     kelTest::Track track;
     double start;
   } rows[] = {{kelTest::tack(0.0), 0.0}, {kelTest::tack(0.0), 60.0}, {kelTest::tack(0.0), 62.5},
-    {kelTest::typedHeading(0.0), 0.0}, {kelTest::typedHeading(0.0), 20.0}, {kelTest::typedHeading(0.0), 25.0}};
+    {kelTest::typedHeading(0.0), 0.0}, {kelTest::typedHeading(0.0), 20.0}, {kelTest::typedHeading(0.0), 25.0},
+    {sameTimes, 0.0}, {sameTimes, 10.0}};
   for (const auto& [track, start] : rows)
   {
     const std::string what = track.name + " from " + std::to_string(start);

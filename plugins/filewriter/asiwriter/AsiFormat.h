@@ -383,6 +383,8 @@ private:
     std::optional<kelCore::Coordinate> stored;
     /// Whether the host worked out the orientation at the line's time, where drawLeg_ asked it for the line's point.
     std::optional<bool> workedOut;
+    /// The time of the platform's first line in the file.
+    double firstTime = 0.0;
   };
   std::map<uint64_t, LastLine> lastLines_;
   /// For a save, the times of the points of the platform written from `from` to the window's end, in order, each with

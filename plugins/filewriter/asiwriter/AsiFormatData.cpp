@@ -528,13 +528,15 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
         // line, and so is the orientation the scene holds at such a point without angles: the read-back works them
         // out again from the same positions, as the host did. A stop the host still waits at for a heading, which it
         // holds without angles, waits so in the read-back only after lines without angles.
-        // A platform's first line at which the scene starts the leg after it with other angles keeps them: a line at
-        // its time with those the leg starts with follows it (drawLeg_), and the read-back, which works out no angles
-        // for a first line followed by another at its time, would draw it north and level.
+        // The read-back works out no angles at the platform's first time in the file for a line that another at the
+        // time follows or comes after, and draws it north and level: a first line at which the scene starts the leg
+        // after it with other angles, which a line at its time with those follows (drawLeg_), and a line after another
+        // at that time keep the angles the scene draws.
         const DrawnOrientation& walk = drawnOrientations_[platformId];
+        const bool atTheFirstTime = last == nullptr ? drawn && turnsAtTheFirstLine_(platformId, point.time,
+          earthFixed.position(), *drawn) : point.time == last->time && point.time == last->firstTime;
         if (!coordinate.hasVelocity() && walk.drawnWorkedOut &&
-            (walk.drawnHadAngles || last == nullptr || !last->coordinate.hasOrientation()) &&
-            !(last == nullptr && drawn && turnsAtTheFirstLine_(platformId, point.time, earthFixed.position(), *drawn)))
+            (walk.drawnHadAngles || last == nullptr || !last->coordinate.hasOrientation()) && !atTheFirstTime)
           drawn.reset();
         else if (drawn && !drawnOrientations_[platformId].drawnHadAngles)
           holds = drawn;
@@ -586,6 +588,8 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   else if (held != heldLines_.end())
     heldLines_.erase(held);
   writePlatformLine_(platformId, line, point.time, frame, coordinate, end.fineVelocity);
+  if (first)
+    line.firstTime = point.time;
   line.own = end.own;
   line.waits = waits;
   line.stored = end.stored;

@@ -1417,13 +1417,14 @@ TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTh
 // Tracks whose first fix in the file comes without a speed, the host working out its heading and velocity, before a
 // move with a speed: a receiver that gives a speed from its second fix on, a start at rest, a window begun at a fix
 // without a speed, a first fix with a heading and no speed, a stop at rest with a speed of 0 that ends at a typed
-// heading, and a first fix followed by two fixes at one time, whose angles the host works out towards the last of
-// them while the leg runs to the first. The read-back takes a first fix's heading and velocity from the move after it
-// only where it works them out at the move too, and works out none for a first fix followed by a line at its own
-// time; exported and read back in the host a user has (Generate Orientation on), whole or over the window, the file
-// draws each at every half second with the heading, pitch, position and velocity the scene drew, rather than north,
-// level and at rest at its first fix (357.5 degrees drawn, 0 read back; 75.3 before the fixes at one time), or
-// blending the stop into the typed heading.
+// heading, a first fix followed by two fixes at one time, whose angles the host works out towards the last of them
+// while the leg runs to the first, and a window begun at two fixes at one time. The read-back takes a first fix's
+// heading and velocity from the move after it only where it works them out at the move too, and works out no angles
+// at the first time of the file for a line that another at that time follows or comes after; exported and read back in
+// the host a user has (Generate Orientation on), whole or over the window, the file draws each at every half second
+// with the heading, pitch, position and velocity the scene drew, rather than north, level and at rest at its first fix
+// (357.5 degrees drawn, 0 read back; 75.3 before the fixes at one time and at the window's start), or blending the
+// stop into the typed heading.
 TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVelocityTheSceneDrewThere)
 {
   using kelTest::headingTracks::Fix;
@@ -1451,6 +1452,8 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
     {"two fixes at one time after the first",
       {{0, 0, 0, NONE}, {2, 43, 11, NONE, 75.0, -0.5}, {2, 72, 19, NONE, 55.0, -0.5}, {4, 102, 27, NONE, NAN, -2.5}},
       0.0},
+    {"a window from two fixes at one time",
+      {{0, 0, 0, NONE}, {2, 43, 11, NONE}, {2, 72, 19, NONE}, {4, 102, 27, NONE, NAN, -2.5}, {6, 132, 35, NONE}}, 2.0},
   };
   for (const auto& row : rows)
   {

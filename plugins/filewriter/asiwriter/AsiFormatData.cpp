@@ -491,6 +491,9 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
     : std::nullopt;
   const bool anglesMissing =
     !coordinate.hasOrientation() && (saves_ || coordinate.hasVelocity() || (firstDrawn && firstDrawn->angles));
+  // A line after another at the platform's first time in the file, for which the read-back works out neither angles
+  // nor the velocity the scene draws there, from a leg of no time.
+  const bool afterALineAtTheFirstTime = last != nullptr && point.time == last->time && point.time == last->firstTime;
   auto held = heldLines_.find(platformId);
   if (held != heldLines_.end() && point.time < held->second.time)
   {
@@ -533,8 +536,9 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
         // after it with other angles, which a line at its time with those follows (drawLeg_), and a line after another
         // at that time keep the angles the scene draws.
         const DrawnOrientation& walk = drawnOrientations_[platformId];
-        const bool atTheFirstTime = last == nullptr ? drawn && turnsAtTheFirstLine_(platformId, point.time,
-          earthFixed.position(), *drawn) : point.time == last->time && point.time == last->firstTime;
+        const bool atTheFirstTime = last == nullptr
+          ? drawn && turnsAtTheFirstLine_(platformId, point.time, earthFixed.position(), *drawn)
+          : afterALineAtTheFirstTime;
         if (!coordinate.hasVelocity() && walk.drawnWorkedOut &&
             (walk.drawnHadAngles || last == nullptr || !last->coordinate.hasOrientation()) && !atTheFirstTime)
           drawn.reset();
@@ -557,7 +561,8 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
       }
     }
   }
-  if (firstDrawn && firstDrawn->withVelocity && coordinate.hasOrientation())
+  if (((firstDrawn && firstDrawn->withVelocity) || (afterALineAtTheFirstTime && !coordinate.hasVelocity())) &&
+      coordinate.hasOrientation())
   {
     // In the point's own system, or earth-fixed where its angles took it to the earth.
     const std::optional<DOVeri::PIPlatformPoint> drawn = drawnAt_(platformId, point.time,

@@ -1418,13 +1418,14 @@ TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTh
 // move with a speed: a receiver that gives a speed from its second fix on, a start at rest, a window begun at a fix
 // without a speed, a first fix with a heading and no speed, a stop at rest with a speed of 0 that ends at a typed
 // heading, a first fix followed by two fixes at one time, whose angles the host works out towards the last of them
-// while the leg runs to the first, and a window begun at two fixes at one time. The read-back takes a first fix's
-// heading and velocity from the move after it only where it works them out at the move too, and works out no angles
-// at the first time of the file for a line that another at that time follows or comes after; exported and read back in
-// the host a user has (Generate Orientation on), whole or over the window, the file draws each at every half second
-// with the heading, pitch, position and velocity the scene drew, rather than north, level and at rest at its first fix
-// (357.5 degrees drawn, 0 read back; 75.3 before the fixes at one time and at the window's start), or blending the
-// stop into the typed heading.
+// while the leg runs to the first, and windows begun at two fixes at one time, on a leg and after a rest. The read-back
+// takes a first fix's heading and velocity from the move after it only where it works them out at the move too, and
+// works out no angles at the first time of the file for a line that another at that time follows or comes after, nor
+// the velocity for the line after; exported and read back in the host a user has (Generate Orientation on), whole or
+// over the window, the file draws each at every half second with the heading, pitch, position and velocity the scene
+// drew, rather than north, level and at rest at its first fix (357.5 degrees drawn, 0 read back; 75.3 before the
+// fixes at one time and at the window's start; 8.7 m/s apart after the rest), or blending the stop into the typed
+// heading.
 TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVelocityTheSceneDrewThere)
 {
   using kelTest::headingTracks::Fix;
@@ -1454,6 +1455,10 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
       0.0},
     {"a window from two fixes at one time",
       {{0, 0, 0, NONE}, {2, 43, 11, NONE}, {2, 72, 19, NONE}, {4, 102, 27, NONE, NAN, -2.5}, {6, 132, 35, NONE}}, 2.0},
+    {"a window from two fixes at one time after a rest",
+      {{0, 0, 0, 0}, {2, 0, 0, 0}, {4, 0, 0, NONE}, {4, 0, 17.4, NONE}, {6, -14.4, 25.5, 8.3, NAN, 2.9},
+        {8, -28.8, 33.7, NONE, NAN, 5.8}, {10, -43.1, 41.9, NONE, NAN, 8.8}},
+      4.0},
   };
   for (const auto& row : rows)
   {

@@ -489,11 +489,11 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   const std::optional<FirstLine> firstDrawn = !coordinate.hasVelocity() && last == nullptr
     ? firstLine_(platformId, point.time, coordinate.hasOrientation())
     : std::nullopt;
-  const bool anglesMissing =
-    !coordinate.hasOrientation() && (saves_ || coordinate.hasVelocity() || (firstDrawn && firstDrawn->angles));
   // A line after another at the platform's first time in the file, for which the read-back works out neither angles
   // nor the velocity the scene draws there, from a leg of no time.
   const bool afterALineAtTheFirstTime = last != nullptr && point.time == last->time && point.time == last->firstTime;
+  const bool anglesMissing = !coordinate.hasOrientation() &&
+    (saves_ || coordinate.hasVelocity() || (firstDrawn && firstDrawn->angles) || afterALineAtTheFirstTime);
   auto held = heldLines_.find(platformId);
   if (held != heldLines_.end() && point.time < held->second.time)
   {

@@ -461,9 +461,11 @@ inline ReadBackKinds kindsReadBackToday(Road road)
     kinds.tracks.pauses = false;
     // Two points at one time that end a stop a log begins in, the second away from the first, both given at rest: the
     // log writes the stop's fixes as their positions alone at once, waiting for the heading of the first move, and the
-    // second of the two with the angles the host gives it as it arrives, before the move comes; the read-back, which
-    // draws a time whose first line has no angles without any, and heads a stop only from a move it works out itself,
-    // draws the stop north where the scene heads it with the move (180 drawn, 0 read back).
+    // read-back draws a time whose first line has no angles without any, and heads a stop only from a move it works
+    // out itself. The second point's line, written as it arrives, before the move, carries the angles the host gives
+    // it then, and the read-back draws the stop north where the scene heads it with the move (180 drawn, 0 read back);
+    // written as its position alone, it would have its velocity worked out where the scene draws it at rest (4.3 m/s
+    // apart), and a line holds a velocity only after angles.
     kinds.tracks.sameTimes = false;
     // A kill within the late span after a file boundary: the fixes after the boundary are held back for the next
     // file, which opens once the late span is over, and the kill finds them in memory (a log killed 10 s after a

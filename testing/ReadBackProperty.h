@@ -465,9 +465,6 @@ inline ReadBackKinds kindsReadBackToday(Road road)
   // 0.03 degrees off over a metre (59.59 drawn, 59.56 read back on a leg at 1.15 m/s).
   kinds.tracks.shortMoves = false;
   kinds.tracks.wanderingRests = false;
-  // Two points at one time: the export of a track that begins with them draws north and level at its first fix
-  // (75.0 degrees drawn, 0 read back), and the live log draws north over the leg after them (180 drawn, 0 read back).
-  kinds.tracks.sameTimes = false;
   // Windows and files begun or ended a fraction of a second from a fix: the heading and velocity over the short piece
   // to the fix are worked out again from the positions the file rounds to eight decimals of a degree, a millimetre (a
   // velocity 0.0104 m/s off over a window begun 0.1 s before a fix, 0.013 degrees over one begun 0.5 s before; 0.1
@@ -488,6 +485,14 @@ inline ReadBackKinds kindsReadBackToday(Road road)
     // followed only by that end reads back at rest (19.5 m/s apart), and an end amid a pause of a few minutes lies up
     // to 1.03 cm from the scene.
     kinds.tracks.pauses = false;
+    // Two points at one time that end a stop a log begins in, the second away from the first, both given at rest: the
+    // log writes the stop's fixes as their positions alone at once, waiting for the heading of the first move, and the
+    // read-back draws a time whose first line has no angles without any, and heads a stop only from a move it works
+    // out itself. The second point's line, written as it arrives, before the move, carries the angles the host gives
+    // it then, and the read-back draws the stop north where the scene heads it with the move (180 drawn, 0 read back);
+    // written as its position alone, it would have its velocity worked out where the scene draws it at rest (4.3 m/s
+    // apart), and a line holds a velocity only after angles.
+    kinds.tracks.sameTimes = false;
     // A kill within the late span after a file boundary: the fixes after the boundary are held back for the next
     // file, which opens once the late span is over, and the kill finds them in memory (a log killed 10 s after a
     // boundary keeps none of the fixes after it).

@@ -196,9 +196,17 @@ private:
     const kelCore::Coordinate& coordinate) const;
   /// Whether the host works out the orientation of the platform's point at the time from the positions.
   static bool orientationWorkedOutAt_(uint64_t platformId, double time);
-  /// The same, for a save from the times read once for the platform it writes, and for a live log without asking the
-  /// store where the last point it stored at the time came with angles of its own.
-  bool orientationWorkedOut_(uint64_t platformId, double time);
+  /// Of the points stored at one time, the first, to which the leg into the time runs, or the last, which the scene
+  /// draws there.
+  enum class PointOfATime
+  {
+    FIRST,
+    LAST
+  };
+  /// The same, for a save at the point of the time from what the host worked out at each point, read once for the
+  /// platform it writes, and for a live log without asking the store where the last point it stored at the time came
+  /// with angles of its own.
+  bool orientationWorkedOut_(uint64_t platformId, double time, PointOfATime which = PointOfATime::LAST);
   /// What a platform's first line of the file without a velocity takes of what the scene draws there: the earth-fixed
   /// angles, where it has none of its own, and whether the velocity too.
   struct FirstLine
@@ -216,6 +224,11 @@ private:
   /// those out at the move too. A live log cannot tell yet where the platform goes on. None where the scene draws no
   /// angles there.
   std::optional<FirstLine> firstLine_(uint64_t platformId, double time, bool hasAngles);
+  /// Whether the scene starts the leg after the platform's line at the time, at the earth-fixed position, with other
+  /// angles than the earth-fixed ones it draws there: as where the host works out the line's angles from the last
+  /// point of the next time, while the leg runs to the first.
+  static bool turnsAtTheFirstLine_(uint64_t platformId, double time, const kelCore::Vec3& position,
+    const kelCore::Vec3& angles);
   /// Whether the host worked out the velocity at each of the platform's points after the time up to the first that
   /// stands away from where it stands at the time, that one included: the points of a stop before the platform's first
   /// move and the move.
@@ -370,17 +383,19 @@ private:
     std::optional<kelCore::Coordinate> stored;
     /// Whether the host worked out the orientation at the line's time, where drawLeg_ asked it for the line's point.
     std::optional<bool> workedOut;
+    /// The time of the platform's first line in the file.
+    double firstTime = 0.0;
   };
   std::map<uint64_t, LastLine> lastLines_;
-  /// For a save, the times from `from` to the window's end at which the host worked out the orientation of the
-  /// platform written.
-  struct WorkedOutTimes
+  /// For a save, the times of the points of the platform written from `from` to the window's end, in order, each with
+  /// what the host worked out at it (DOVeri::WorkedOut values).
+  struct WorkedOutMarks
   {
     uint64_t platform = 0;
     double from = 0.0;
-    std::vector<double> times;
+    std::vector<std::pair<double, int>> marks;
   };
-  WorkedOutTimes workedOut_;
+  WorkedOutMarks workedOut_;
   /// For a live log, the last times of a platform's points at which the last point the host stored came with angles of
   /// its own: the host worked out no orientation there. Each new one takes the place of the oldest; a time that a point
   /// without angles took off is not a number, which matches none. None once the host dropped the platform's points.

@@ -489,8 +489,11 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   const std::optional<FirstLine> firstDrawn = !coordinate.hasVelocity() && last == nullptr
     ? firstLine_(platformId, point.time, coordinate.hasOrientation())
     : std::nullopt;
-  const bool anglesMissing =
-    !coordinate.hasOrientation() && (saves_ || coordinate.hasVelocity() || (firstDrawn && firstDrawn->angles));
+  // A line after another at the platform's first time in the file, for which the read-back works out neither angles
+  // nor the velocity the scene draws there, from a leg of no time.
+  const bool afterALineAtTheFirstTime = last != nullptr && point.time == last->time && point.time == last->firstTime;
+  const bool anglesMissing = !coordinate.hasOrientation() &&
+    (saves_ || coordinate.hasVelocity() || (firstDrawn && firstDrawn->angles) || afterALineAtTheFirstTime);
   auto held = heldLines_.find(platformId);
   if (held != heldLines_.end() && point.time < held->second.time)
   {
@@ -528,9 +531,16 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
         // line, and so is the orientation the scene holds at such a point without angles: the read-back works them
         // out again from the same positions, as the host did. A stop the host still waits at for a heading, which it
         // holds without angles, waits so in the read-back only after lines without angles.
+        // The read-back works out no angles at the platform's first time in the file for a line that another at the
+        // time follows or comes after, and draws it north and level: a first line at which the scene starts the leg
+        // after it with other angles, which a line at its time with those follows (drawLeg_), and a line after another
+        // at that time keep the angles the scene draws.
         const DrawnOrientation& walk = drawnOrientations_[platformId];
+        const bool atTheFirstTime = last == nullptr
+          ? drawn && turnsAtTheFirstLine_(platformId, point.time, earthFixed.position(), *drawn)
+          : afterALineAtTheFirstTime;
         if (!coordinate.hasVelocity() && walk.drawnWorkedOut &&
-            (walk.drawnHadAngles || last == nullptr || !last->coordinate.hasOrientation()))
+            (walk.drawnHadAngles || last == nullptr || !last->coordinate.hasOrientation()) && !atTheFirstTime)
           drawn.reset();
         else if (drawn && !drawnOrientations_[platformId].drawnHadAngles)
           holds = drawn;
@@ -551,7 +561,8 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
       }
     }
   }
-  if (firstDrawn && firstDrawn->withVelocity && coordinate.hasOrientation())
+  if (((firstDrawn && firstDrawn->withVelocity) || (afterALineAtTheFirstTime && !coordinate.hasVelocity())) &&
+      coordinate.hasOrientation())
   {
     // In the point's own system, or earth-fixed where its angles took it to the earth.
     const std::optional<DOVeri::PIPlatformPoint> drawn = drawnAt_(platformId, point.time,
@@ -585,6 +596,8 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   else if (held != heldLines_.end())
     heldLines_.erase(held);
   writePlatformLine_(platformId, line, point.time, frame, coordinate, end.fineVelocity);
+  if (first)
+    line.firstTime = point.time;
   line.own = end.own;
   line.waits = waits;
   line.stored = end.stored;
@@ -629,6 +642,15 @@ std::optional<AsiFormat::FirstLine> AsiFormat::firstLine_(uint64_t platformId, d
       turns(place, *drawn, kelCore::Vec3(after.orientation.x, after.orientation.y, after.orientation.z)))
     return FirstLine{drawn, false};
   return std::nullopt;
+}
+
+bool AsiFormat::turnsAtTheFirstLine_(uint64_t platformId, double time, const kelCore::Vec3& position,
+  const kelCore::Vec3& angles)
+{
+  kelCore::Vec3 place;
+  const std::optional<kelCore::Vec3> starts = anglesDrawnAt_(platformId, time + AFTER_A_LINE);
+  return starts && kelCore::CoordinateConverter::convertEcefToGeodeticPos(position, place) == 0 &&
+    turns(place, angles, *starts);
 }
 
 bool AsiFormat::firstMoveVelocityWorkedOut_(uint64_t platformId, double time)
@@ -709,8 +731,10 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
   // where the host worked out neither end's, and on the cubic through the ends' given velocities, where both lines
   // carry the stored points' angles. Else it may draw the leg from or into angles along its path. The host's answer
   // for the last line's time was asked where that line's point ended a leg, and holds while the line is the last: a
-  // point the store takes at that time later comes to be written after it.
-  const bool endWorkedOut = coordinate.hasOrientation() && orientationWorkedOut_(platformId, time);
+  // point the store takes at that time later comes to be written after it. The leg runs to the first point of its
+  // end's time, which a save writes first there.
+  const bool endWorkedOut =
+    coordinate.hasOrientation() && orientationWorkedOut_(platformId, time, PointOfATime::FIRST);
   if (coordinate.hasOrientation())
     end.workedOut = endWorkedOut;
   const std::optional<bool>& lineWorkedOut = last->workedOut;
@@ -865,26 +889,32 @@ void AsiFormat::noteDroppedPlatformPoints(uint64_t platformId)
   ownAngleTimes_.erase(platformId);
 }
 
-bool AsiFormat::orientationWorkedOut_(uint64_t platformId, double time)
+bool AsiFormat::orientationWorkedOut_(uint64_t platformId, double time, PointOfATime which)
 {
   if (!saves_)
   {
-    // The host works out the orientation of a point only as it stores it, where the point comes without angles.
+    // The host works out the orientation of a point only as it stores it, where the point comes without angles. The
+    // point a live log writes is the latest stored at its time, the first and the last there as it arrives.
     const auto noted = ownAngleTimes_.find(platformId);
     const bool none = noted != ownAngleTimes_.end() &&
       std::find(noted->second.times.begin(), noted->second.times.end(), time) != noted->second.times.end();
     return !none && orientationWorkedOutAt_(platformId, time);
   }
-  // A save writes a platform's points in time order, up to the window's end, where the store holds still: the times
-  // are read once for the platform.
+  // A save writes a platform's points in time order, up to the window's end, where the store holds still: what the
+  // host worked out at each is read once for the platform.
   if (workedOut_.platform != platformId || time < workedOut_.from)
   {
     workedOut_.platform = platformId;
     workedOut_.from = time;
-    workedOut_.times.clear();
-    DOVeri::getCalculatedOrientationTimes(platformId, time, options_.endTime(), &workedOut_.times);
+    workedOut_.marks.clear();
+    DOVeri::getWorkedOutMarks(platformId, time, options_.endTime(), &workedOut_.marks);
   }
-  return std::binary_search(workedOut_.times.begin(), workedOut_.times.end(), time);
+  const auto [first, after] = std::equal_range(workedOut_.marks.begin(), workedOut_.marks.end(),
+    std::make_pair(time, 0), [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (first == after)
+    return false;
+  const int marks = (which == PointOfATime::FIRST ? *first : *std::prev(after)).second;
+  return (marks & DOVeri::WORKED_OUT_ORIENTATION) != 0;
 }
 
 bool AsiFormat::orientationWorkedOutAt_(uint64_t platformId, double time)

@@ -1366,22 +1366,33 @@ TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheSceneDrewOnEvery
 }
 
 // GPX tracks with speeds where a fix with a given course or heading is followed by one without: a chart plotter that
-// leaves the course out after a tack, and a heading typed at one fix of a track with speeds. The scene draws the leg
-// after the given fix along its path, with the heading it works out for the fix after it; exported and read back in
-// the host a user has (Generate Orientation on), whole or over windows begun at the given heading or after it, the file
-// draws it so at every half second, rather than blending the given heading into it (up to 86 degrees off after the
-// tack, 10 after the typed heading).
+// leaves the course out after a tack, and a heading typed at one fix of a track with speeds; and a track without speeds
+// whose fix without a heading after a given one is followed by a second fix at its time with a heading. The scene
+// draws the leg after the given fix along its path, with the heading it works out for the fix after it, the first of
+// two at one time; exported and read back in the host a user has (Generate Orientation on), whole or over windows begun
+// at the given heading or after it, the file draws it so at every half second, rather than blending the given heading
+// into it (up to 86 degrees off after the tack, 10 after the typed heading, 1 before the fixes at one time).
 TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTheHeadingTheSceneHolds)
 {
   kelTest::ScratchDirectory scratch;
   kelTest::DataSettings settings(true);
+  using kelTest::headingTracks::Fix;
+  const double NONE = -1.0;
+  const std::vector<Fix> sameTimeFixes{{0, 0, 0, NONE}, {2, 42.813, 11.486, NONE, NAN, -0.43},
+    {4, 85.625, 22.973, NONE, 55.381, -0.86}, {4, 97.243, 26.09, NONE, NAN, -0.86},
+    {6, 84.345, 22.697, NONE, NAN, -0.86}, {8, 71.446, 19.304, NONE, 252.825, -0.86},
+    {10, 58.548, 15.912, NONE, NAN, -0.86}, {12, 45.65, 12.519, NONE, 254.025, -0.86},
+    {14, 32.751, 9.126, NONE, NAN, -0.86}, {14, 3.825, 1.518, NONE, 273.018, -0.86},
+    {16, -30.634, -2.799, NONE, NAN, -0.86}};
+  const kelTest::Track sameTimes{"fixes at one time", kelTest::headingTracks::pointsOf(sameTimeFixes, 43.7, 5.9)};
   // Whole, and over windows begun at the fix with the last given heading and on the leg after it.
   const struct
   {
     kelTest::Track track;
     double start;
   } rows[] = {{kelTest::tack(0.0), 0.0}, {kelTest::tack(0.0), 60.0}, {kelTest::tack(0.0), 62.5},
-    {kelTest::typedHeading(0.0), 0.0}, {kelTest::typedHeading(0.0), 20.0}, {kelTest::typedHeading(0.0), 25.0}};
+    {kelTest::typedHeading(0.0), 0.0}, {kelTest::typedHeading(0.0), 20.0}, {kelTest::typedHeading(0.0), 25.0},
+    {sameTimes, 0.0}, {sameTimes, 10.0}};
   for (const auto& [track, start] : rows)
   {
     const std::string what = track.name + " from " + std::to_string(start);
@@ -1405,11 +1416,15 @@ TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTh
 
 // Tracks whose first fix in the file comes without a speed, the host working out its heading and velocity, before a
 // move with a speed: a receiver that gives a speed from its second fix on, a start at rest, a window begun at a fix
-// without a speed, a first fix with a heading and no speed, and a stop at rest with a speed of 0 that ends at a typed
-// heading. The read-back takes a first fix's heading and velocity from the move after it only where it works them out
-// at the move too; exported and read back in the host a user has (Generate Orientation on), whole or over the window,
-// the file draws each at every half second with the heading, pitch, position and velocity the scene drew, rather than
-// north, level and at rest at its first fix (357.5 degrees drawn, 0 read back), or blending the stop into the typed
+// without a speed, a first fix with a heading and no speed, a stop at rest with a speed of 0 that ends at a typed
+// heading, a first fix followed by two fixes at one time, whose angles the host works out towards the last of them
+// while the leg runs to the first, and windows begun at two fixes at one time, on a leg and after a rest. The read-back
+// takes a first fix's heading and velocity from the move after it only where it works them out at the move too, and
+// works out no angles at the first time of the file for a line that another at that time follows or comes after, nor
+// the velocity for the line after; exported and read back in the host a user has (Generate Orientation on), whole or
+// over the window, the file draws each at every half second with the heading, pitch, position and velocity the scene
+// drew, rather than north, level and at rest at its first fix (357.5 degrees drawn, 0 read back; 75.3 before the
+// fixes at one time and at the window's start; 8.7 m/s apart after the rest), or blending the stop into the typed
 // heading.
 TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVelocityTheSceneDrewThere)
 {
@@ -1435,6 +1450,15 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
     {"a heading and no speed first", {{0, 0, 0, NONE, 350.0}, {1, west, north, 15}, {2, 2 * west, 2 * north, 15}},
       0.0},
     {"a stop ending at a typed heading", {{0, 0, 0, 0}, {1, 0, 0, NONE}, {2, 0, 0, 0, 343.0}}, 0.0},
+    {"two fixes at one time after the first",
+      {{0, 0, 0, NONE}, {2, 43, 11, NONE, 75.0, -0.5}, {2, 72, 19, NONE, 55.0, -0.5}, {4, 102, 27, NONE, NAN, -2.5}},
+      0.0},
+    {"a window from two fixes at one time",
+      {{0, 0, 0, NONE}, {2, 43, 11, NONE}, {2, 72, 19, NONE}, {4, 102, 27, NONE, NAN, -2.5}, {6, 132, 35, NONE}}, 2.0},
+    {"a window from two fixes at one time after a rest",
+      {{0, 0, 0, 0}, {2, 0, 0, 0}, {4, 0, 0, NONE}, {4, 0, 17.4, NONE}, {6, -14.4, 25.5, 8.3, NAN, 2.9},
+        {8, -28.8, 33.7, NONE, NAN, 5.8}, {10, -43.1, 41.9, NONE, NAN, 8.8}},
+      4.0},
   };
   for (const auto& row : rows)
   {

@@ -2437,8 +2437,10 @@ TEST(LiveLoggingRunTest, APlatformHeaderNamesTheOriginItsPointsGiveOrElseTheScen
 
 // A receiver that leaves the speed out at some fixes, in a fresh home: a log begun at such a fix, or at one with a
 // heading and no speed, has no line before its first to work the velocity out from, which the host worked out from the
-// fix before; the file reads back moving there as the scene drew it, where it read back at rest (15 m/s drawn, 0 read
-// back).
+// fix before; and one that leaves out speeds and headings, begun at a time it gives two fixes at, has no leg but one of
+// no time into the second, whose heading and velocity the host worked out. Each file reads back moving and heading
+// there as the scene drew it, where it read back at rest (15 m/s drawn, 0 read back) or north (28.7 degrees drawn, 0
+// read back).
 TEST(LiveLoggingRunTest, ALogBegunAtAFixWithoutASpeedReadsBackMovingThereAsTheSceneDrewIt)
 {
   using kelTest::headingTracks::Fix;
@@ -2446,13 +2448,25 @@ TEST(LiveLoggingRunTest, ALogBegunAtAFixWithoutASpeedReadsBackMovingThereAsTheSc
   kelTest::DataSettings freshHome(true);
   const double east = 15.0 * std::sin(0.5);
   const double north = 15.0 * std::cos(0.5);
-  for (const double heading : {std::nan(""), 30.0})
+  const double NONE = -1.0;
+  // Each log begins at the third fix's time.
+  const struct
   {
-    const std::vector<Fix> fixes{{1000, 0, 0, 15}, {1001, east, north, 15}, {1002, 2 * east, 2 * north, -1, heading},
-      {1003, 3 * east, 3 * north, 15}, {1004, 4 * east, 4 * north, 15}};
-    const kelTest::Track track{"drawn", kelTest::headingTracks::pointsOf(fixes, 43.7, 5.9)};
-    const std::string what = std::isnan(heading) ? "without a heading" : "with a heading";
-    const std::string file = scratch.file(std::isnan(heading) ? "speeds.asi" : "heading.asi");
+    const char* what;
+    std::vector<Fix> fixes;
+  } rows[] = {
+    {"without a heading", {{1000, 0, 0, 15}, {1001, east, north, 15}, {1002, 2 * east, 2 * north, NONE},
+      {1003, 3 * east, 3 * north, 15}, {1004, 4 * east, 4 * north, 15}}},
+    {"with a heading", {{1000, 0, 0, 15}, {1001, east, north, 15}, {1002, 2 * east, 2 * north, NONE, 30.0},
+      {1003, 3 * east, 3 * north, 15}, {1004, 4 * east, 4 * north, 15}}},
+    {"at two fixes at one time", {{1000, 0, 0, NONE}, {1001, east, north, NONE}, {1002, 2 * east, 2 * north, NONE},
+      {1002, 3 * east, 3 * north, NONE}, {1003, 4 * east, 4 * north, NONE}, {1004, 5 * east, 5 * north, NONE}}},
+  };
+  for (const auto& row : rows)
+  {
+    const kelTest::Track track{"drawn", kelTest::headingTracks::pointsOf(row.fixes, 43.7, 5.9)};
+    const std::string what = row.what;
+    const std::string file = scratch.file("run" + std::to_string(&row - rows) + ".asi");
     kelTest::DrawnHeadings drawn;
     {
       LiveHost live;

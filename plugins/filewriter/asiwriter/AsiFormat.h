@@ -264,7 +264,9 @@ private:
   /// end and does not draw the leg on the cubic through both ends' velocities. The coordinate's angles, where the host
   /// worked them out, become those the scene ends the leg with, and the coordinate with its own is returned; and where
   /// the scene starts the leg with other angles than the read-back would, a given heading before a worked-out one
-  /// among them, a line at the last line's time with those is written. `drawsStored` tells that the coordinate has a
+  /// among them, a line at the last line's time with those is written. A leg the scene draws on the cubic from a last
+  /// line written without its velocity, which strays the read-back's (see strayingCubicStart_), starts instead at a
+  /// line with the scene's angles and velocity, whoever gave the angles. `drawsStored` tells that the coordinate has a
   /// velocity and the angles the store holds at it, which the scene draws there.
   LegEnd drawLeg_(uint64_t platformId, LastLine* last, double time, kelCore::Coordinate& coordinate,
     const DOVeri::PICoordReferenceFrame& frame, bool drawsStored);

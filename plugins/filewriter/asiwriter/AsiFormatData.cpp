@@ -743,24 +743,28 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
   // that line's angles where the scene holds those it worked out.
   const bool endWorkedOutAgain = !saves_ && !coordinate.hasOrientation() && last->coordinate.hasVelocity() &&
     orientationWorkedOut_(platformId, time);
-  if (!endWorkedOut && !endWorkedOutAgain &&
-      !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, last->time)))
-    return end;
   const LastLine line = *last;
-  if (drawsStored)
-    end.stored = earthFixed_(coordinate, frame);
-  if (end.stored && !line.coordinate.hasVelocity())
+  // A long leg the scene draws on the cubic from the velocity the host worked out at the last line, which the
+  // read-back works out again from the positions as written, starts at a line with the scene's velocity, whoever
+  // gave the ends' angles.
+  const std::optional<kelCore::Coordinate> stored = drawsStored ? earthFixed_(coordinate, frame) : std::nullopt;
+  if (stored && !line.coordinate.hasVelocity())
   {
-    if (const std::optional<kelCore::Coordinate> start = strayingCubicStart_(platformId, line.time, *end.stored, time))
+    if (const std::optional<kelCore::Coordinate> start = strayingCubicStart_(platformId, line.time, *stored, time))
     {
+      end.stored = stored;
       end.fineVelocity =
-        roundingStrays(velocityRounding(start->velocity()) + velocityRounding(end.stored->velocity()), time - line.time);
+        roundingStrays(velocityRounding(start->velocity()) + velocityRounding(stored->velocity()), time - line.time);
       setConverterFrame_(line.frame);
       writePlatformLine_(platformId, *last, line.time, line.frame, *start, end.fineVelocity);
       setConverterFrame_(frame);
       return end;
     }
   }
+  if (!endWorkedOut && !endWorkedOutAgain &&
+      !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, line.time)))
+    return end;
+  end.stored = stored;
   // The ends written with a velocity with a digit more of it where their rounding strays the cubic the scene draws
   // through the stored velocities: the line here, and a line at the last line's time. The read-back works a velocity
   // not written out again as the host did.

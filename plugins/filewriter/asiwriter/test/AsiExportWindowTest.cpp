@@ -1485,8 +1485,9 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
 // Receivers with speeds that fall silent for ten minutes or more, the fix after far on: the scene draws the pause on
 // the cubic through the velocities at its ends. One leaves the speed out at its last fix before the pause, whose
 // velocity the host worked out and the read-back works out again from the positions rounded to the eight decimals of
-// a degree the file holds; one climbs 6 cm/s before a pause of 23 minutes, whose velocities the file holds to six
-// digits of the speed. Either error, some 0.05 to 0.2 mm/s, strays the cubic a centimetre over the pause; exported and
+// a degree the file holds, once without headings and once with a heading at every fix, where the host works out no
+// angles; one climbs 6 cm/s before a pause of 23 minutes, whose velocities the file holds to six digits of the
+// speed. Either error, some 0.05 to 0.2 mm/s, strays the cubic a centimetre over the pause; exported and
 // read back in the host a user has, whole or over a window from the second fix, the file draws the track on the
 // scene's path.
 TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
@@ -1494,24 +1495,28 @@ TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
   using kelTest::headingTracks::Fix;
   kelTest::ScratchDirectory scratch;
   kelTest::DataSettings settings(true);
-  // Fixes every 2 s at the speed on the course, climbing at the rate, then the pause, level, and two fixes after it.
-  const auto paused = [](double speed, double course, double climb, double pause, bool speedBeforeThePause) {
+  // Fixes every 2 s at the speed on the course, climbing at the rate, then the pause, level, and two fixes after it;
+  // headed on the course where the fixes give headings.
+  const auto paused = [](double speed, double course, double climb, double pause, bool speedBeforeThePause,
+    bool headings) {
     const double east = speed * std::sin(course * kelCore::DEG2RAD);
     const double north = speed * std::cos(course * kelCore::DEG2RAD);
+    const double yaw = headings ? course : std::nan("");
     std::vector<Fix> fixes;
     for (int k = 0; k < 5; ++k)
-      fixes.push_back({2.0 * k, 2.0 * k * east, 2.0 * k * north, k == 4 && !speedBeforeThePause ? -1.0 : speed,
-        std::nan(""), 2.0 * k * climb});
+      fixes.push_back(
+        {2.0 * k, 2.0 * k * east, 2.0 * k * north, k == 4 && !speedBeforeThePause ? -1.0 : speed, yaw, 2.0 * k * climb});
     for (const double after : {pause, pause + 2.0})
-      fixes.push_back({8.0 + after, (8.0 + after) * east, (8.0 + after) * north, speed, std::nan(""), 8.0 * climb});
+      fixes.push_back({8.0 + after, (8.0 + after) * east, (8.0 + after) * north, speed, yaw, 8.0 * climb});
     return fixes;
   };
   const struct
   {
     const char* what;
     std::vector<Fix> fixes;
-  } rows[] = {{"no speed before the pause", paused(15.0, 85.0, 0.0, 600.0, false)},
-    {"a climb before the pause", paused(20.9205, 336.357, 0.061355, 1369.0, true)}};
+  } rows[] = {{"no speed before the pause", paused(15.0, 85.0, 0.0, 600.0, false, false)},
+    {"no speed before the pause, headings at every fix", paused(15.0, 85.0, 0.0, 1200.0, false, true)},
+    {"a climb before the pause", paused(20.9205, 336.357, 0.061355, 1369.0, true, false)}};
   for (const auto& row : rows)
     for (const double start : {0.0, 2.0})
     {

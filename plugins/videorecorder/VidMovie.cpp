@@ -76,8 +76,13 @@ int VidMovie::stopRecording()
   if (writer_ && writer_->isOpen())
   {
     writer_->close();
-    kelNotify::notify(kelNotify::NOTIFY_NOTICE) << "Wrote " << writer_->numFramesWritten() << " video frames to "
-                                              << fileName_ << std::endl;
+    if (writer_->writeFailure().empty())
+      kelNotify::notify(kelNotify::NOTIFY_NOTICE) << "Wrote " << writer_->numFramesWritten() << " video frames to "
+                                                << fileName_ << std::endl;
+    else if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "The video " << fileName_ << " is not written whole ("
+                                               << writer_->writeFailure() << "): it may not play to its end"
+                                               << std::endl;
   }
   capture_.reset();
   notify_(&Listener::recordingStopped);

@@ -46,6 +46,7 @@ int VideoWriter::open(const std::string& fileName, int width, int height, double
   if (isOpen())
     return 1;
   openFailure_.clear();
+  writeFailure_.clear();
   return startVideo_(fileName, width, height, framesPerSecond);
 }
 
@@ -209,7 +210,7 @@ void VideoWriter::writeFrame(const AVFrame& picture, int rows)
   const int writable = av_frame_make_writable(picture_);
   if (writable < 0)
   {
-    std::cerr << "Could not allocate writeable picture: " << avErrorToString(writable) << std::endl;
+    failWrite_("Could not allocate writeable picture: " + avErrorToString(writable));
   }
   else
   {
@@ -227,7 +228,7 @@ bool VideoWriter::encode_(const AVFrame* frame)
   int result = avcodec_send_frame(encoder_, frame);
   if (result < 0)
   {
-    std::cerr << "Error encoding video frame: " << avErrorToString(result) << std::endl;
+    failWrite_("Error encoding video frame: " + avErrorToString(result));
     return false;
   }
   AVPacket* packet = av_packet_alloc();
@@ -239,14 +240,14 @@ bool VideoWriter::encode_(const AVFrame* frame)
     result = av_interleaved_write_frame(container_, packet);
     if (result < 0)
     {
-      std::cerr << "Error while writing video frame: " << avErrorToString(result) << std::endl;
+      failWrite_("Error while writing video frame: " + avErrorToString(result));
       written = false;
     }
   }
   av_packet_free(&packet);
   if (result != AVERROR(EAGAIN) && result != AVERROR_EOF)
   {
-    std::cerr << "Error encoding video frame: " << avErrorToString(result) << std::endl;
+    failWrite_("Error encoding video frame: " + avErrorToString(result));
     return false;
   }
   return written;
@@ -258,19 +259,23 @@ void VideoWriter::finishVideo_()
     encode_(nullptr);
   const int result = av_write_trailer(container_);
   if (result < 0)
-    std::cerr << "Error while writing video frame: " << avErrorToString(result) << std::endl;
-  release_();
+    failWrite_("Error while writing video frame: " + avErrorToString(result));
+  const int closed = release_();
+  if (closed < 0)
+    failWrite_("Error while closing the video file: " + avErrorToString(closed));
 }
 
-void VideoWriter::release_()
+int VideoWriter::release_()
 {
   avcodec_free_context(&encoder_);
   av_frame_unref(picture_);
   stream_ = nullptr;
+  int closed = 0;
   if (container_ && container_->pb && !(container_->oformat->flags & AVFMT_NOFILE))
-    avio_closep(&container_->pb);
+    closed = avio_closep(&container_->pb);
   avformat_free_context(container_);
   container_ = nullptr;
+  return closed;
 }
 
 double VideoWriter::timeOfNextFrame() const
@@ -301,6 +306,13 @@ void VideoWriter::failOpen_(const std::string& reason)
 {
   std::cerr << reason << std::endl;
   openFailure_ = reason;
+}
+
+void VideoWriter::failWrite_(const std::string& reason)
+{
+  std::cerr << reason << std::endl;
+  if (writeFailure_.empty())
+    writeFailure_ = reason;
 }
 
 std::string VideoWriter::avErrorToString(int errorCode)

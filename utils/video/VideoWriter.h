@@ -37,6 +37,9 @@ public:
   const std::string& openFailure() const { return openFailure_; }
   /// Writes what the encoder still holds and the trailer, then closes the file; nothing when closed.
   void close();
+  /// Why the video last opened is not in its file whole: the first frame, trailer or close of the file that failed
+  /// since the open, as written to the error stream; empty while every one has been written.
+  const std::string& writeFailure() const { return writeFailure_; }
 
   /// Encodes the first `rows` rows of `picture` (YUV420P at the input size) as the next frame.
   /// Does nothing when the writer is not open.
@@ -72,8 +75,12 @@ private:
   void finishVideo_();
   /// Writes why the open fails to the error stream and keeps it as the open's failure.
   void failOpen_(const std::string& reason);
-  /// Frees the encoder, the picture buffers and the container of an open or failed attempt.
-  void release_();
+  /// Writes why a frame, the trailer or the close failed to the error stream and keeps the first such reason as the
+  /// video's write failure.
+  void failWrite_(const std::string& reason);
+  /// Frees the encoder, the picture buffers and the container of an open or failed attempt; gives the result of
+  /// closing its file (negative where the last of it could not be written), 0 where it had none.
+  int release_();
 
   AVFormatContext* container_ = nullptr;
   AVCodecContext* encoder_ = nullptr;
@@ -85,6 +92,7 @@ private:
   int64_t nextPts_ = 0;
   int64_t framesWritten_ = 0;
   std::string openFailure_;
+  std::string writeFailure_;
   int inputWidth_ = 0;
   int inputHeight_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/ScopedFileSizeLimit.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
 #include "utils/video/test/QuietLibraries.h"
@@ -160,6 +161,31 @@ TEST(VideoWriter, UnwritableFileFailsAndLeavesWriterClosed)
   ASSERT_EQ(0, writer.open(directory.file("clip.avi"), 64, 48, 25.0));
   EXPECT_TRUE(writer.isOpen());
   EXPECT_EQ("", writer.openFailure()) << "the failure of the attempt before";
+}
+
+// A video that outgrows what its file may hold keeps the first failure, as written to the error stream, until the
+// writer's next open; a video written whole keeps none.
+TEST(VideoWriter, AVideoItsFileCannotHoldWholeKeepsWhyUntilTheNextOpen)
+{
+  kelTest::ScratchDirectory directory;
+  kelTest::StreamCapture out(std::cout);
+  kelTest::StreamCapture err;
+  VideoWriter writer;
+  {
+    const kelTest::ScopedFileSizeLimit limit(16 * 1024);
+    ASSERT_EQ(0, writer.open(directory.file("cut.avi"), 64, 48, 25.0));
+    writeFrames(writer, 200);
+    writer.close();
+  }
+  EXPECT_NE(std::string::npos, writer.writeFailure().find("File too large")) << writer.writeFailure();
+  EXPECT_EQ(writer.writeFailure(), err.text().substr(0, err.text().find('\n')));
+
+  ASSERT_EQ(0, writer.open(directory.file("whole.avi"), 64, 48, 25.0));
+  EXPECT_EQ("", writer.writeFailure()) << "the failure of the video before";
+  writeFrames(writer, 200);
+  writer.close();
+  EXPECT_EQ("", writer.writeFailure());
+  EXPECT_EQ(200, writer.numFramesWritten());
 }
 
 TEST(VideoWriter, ErrorTextsComeFromTheLibrary)

@@ -17,6 +17,8 @@ extern "C" {
 
 #include "plugins/videorecorder/SavedFrame.h"
 #include "testing/GlContext.h"
+#include "testing/NotifyCapture.h"
+#include "testing/ScopedFileSizeLimit.h"
 #include "testing/ScopedSystemTime.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
@@ -131,6 +133,42 @@ TEST_F(VidMovieTest, RecordingWritesEveryFrameUpToTheStop)
   EXPECT_EQ((std::vector<std::string>{"started", "stopped", "stopped", "started", "stopped", "stopped", "started",
               "stopped", "stopped"}),
     log_->events);
+}
+
+// The stop tells how many frames the video holds only where its file took all of it, and else that the video is not
+// written whole, with the library's reason.
+TEST_F(VidMovieTest, TheStopTellsTheFramesWrittenOnlyWhereTheFileHoldsThemAll)
+{
+  for (const bool cut : {false, true})
+  {
+    SCOPED_TRACE(cut ? "the file's size limited" : "the whole video");
+    const std::string path = directory_.file(cut ? "cut.avi" : "whole.avi");
+    kelTest::NotifyCapture notices;
+    kelTest::StreamCapture err;
+    {
+      const std::unique_ptr<kelTest::ScopedFileSizeLimit> limit =
+        cut ? std::make_unique<kelTest::ScopedFileSizeLimit>(4096) : nullptr;
+      VidMovie movie(&timer_);
+      ASSERT_EQ(0, movie.startRecording(path, MOVIE_WIDTH, MOVIE_HEIGHT, FPS));
+      std::vector<int> answers;
+      drawFrames(movie, 20, answers);
+      EXPECT_EQ(0, movie.stopRecording());
+    }
+    if (cut)
+    {
+      EXPECT_EQ("", notices.text(kelNotify::NOTIFY_NOTICE));
+      EXPECT_EQ("The video " + path + " is not written whole (Error while writing video frame: File too large): it "
+                "may not play to its end", notices.text(kelNotify::NOTIFY_ERROR));
+    }
+    else
+    {
+      const auto fields = videotest::probe(path);
+      ASSERT_FALSE(fields.empty());
+      EXPECT_EQ("Wrote " + fields.at("nb_read_frames") + " video frames to " + path,
+        notices.text(kelNotify::NOTIFY_NOTICE));
+      EXPECT_EQ("", notices.text(kelNotify::NOTIFY_ERROR));
+    }
+  }
 }
 
 TEST_F(VidMovieTest, FailedStartLeavesNothingRunning)

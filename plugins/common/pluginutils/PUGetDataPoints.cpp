@@ -343,14 +343,53 @@ void splitWhereTheMotionTurnsBack(UniqueID_t id, std::vector<DOVeri::PIPlatformP
     splitAt(from + *stop, points, leg, fetchOne);
 }
 
+/// The longest chord (m) of a piece of a path along the surface that a read-back may draw on the cubic over the
+/// path's positions and velocities at the piece's ends: the cubic strays from an arc of t radians by about the
+/// earth's radius times t^4 / 384, under a millimetre over 100 km.
+constexpr double LONGEST_CUBIC_ALONG_THE_SURFACE = 100000.0;
+/// The chord (m) of the pieces into which a longer piece of such a path is split: a cubic strays by up to 4 / 27 of
+/// its span times the error of its velocities as written, to six significant digits, which over 10 km is under
+/// 8 mm at any speed.
+constexpr double SURFACE_PIECE = 10000.0;
+
+/// A window's leg from or to a point the cut added may be a piece of a leg that the host draws on its path along the
+/// surface, with the path's own velocity, as the velocities of its stored points do not agree with their
+/// displacement (a rest given at one end of a long leg). The path's velocities at the piece's ends do agree, and a
+/// read-back draws the piece on the cubic over them, which strays from the path by about the earth's radius times
+/// t^4 / 384 over an arc of t radians (800 m over 3 000 km). Where its chord is longer than
+/// LONGEST_CUBIC_ALONG_THE_SURFACE, the points the host draws at even steps split it into pieces of a chord of at most
+/// SURFACE_PIECE, whose cubic stays on the path to the centimetre.
+template <typename FetchOne>
+void splitAlongTheSurface(UniqueID_t id, std::vector<DOVeri::PIPlatformPoint>& points, size_t leg, FetchOne fetchOne)
+{
+  const double from = points[leg].time;
+  const double to = points[leg + 1].time;
+  if (!(to > from))
+    return;
+  const std::optional<Motion> earlier = earthFixedMotion(id, from, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE);
+  const std::optional<Motion> later = earthFixedMotion(id, to, DOVeri::PI_RETRIEVE_NEXT_INCLUSIVE);
+  const std::optional<Motion> start = earthFixedMotion(id, from);
+  const std::optional<Motion> end = earthFixedMotion(id, to);
+  if (!earlier || !later || velocitiesAgree(*earlier, *later) || !start || !end || !velocitiesAgree(*start, *end))
+    return;
+  const double chord = kelCore::v3Length(end->position - start->position);
+  if (chord <= LONGEST_CUBIC_ALONG_THE_SURFACE)
+    return;
+  const double pieces = std::ceil(chord / SURFACE_PIECE);
+  for (double piece = pieces - 1.0; piece >= 1.0; --piece)
+    splitAt(from + (to - from) * piece / pieces, points, leg, fetchOne);
+}
+
 /// Keeps a window's leg from or to a point the cut added on the path the host draws: splits it where its
-/// acceleration is least, and each piece where its motion turns back.
+/// acceleration is least, and each piece where its motion turns back, where the host draws the cubic; and along the
+/// surface where the host draws that path.
 template <typename FetchOne>
 void keepDrawnPath(UniqueID_t id, std::vector<DOVeri::PIPlatformPoint>& points, size_t leg, FetchOne fetchOne)
 {
   const size_t pieces = splitWhereAccelerationIsLeast(id, points, leg, fetchOne) ? 2 : 1;
   for (size_t piece = leg + pieces; piece-- > leg;)
     splitWhereTheMotionTurnsBack(id, points, piece, fetchOne);
+  splitAlongTheSurface(id, points, leg, fetchOne);
 }
 
 /// The share of the way from a to b at time t: 0 at or before a, 1 at or after b or when both share a time.

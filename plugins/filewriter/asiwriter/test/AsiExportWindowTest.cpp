@@ -1540,6 +1540,58 @@ TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
     }
 }
 
+// A fix at rest at 43 N 6 E, given a velocity of rest, and one 540 s later 4 300 km south-east, given no velocity or one
+// that the positions do not bear out: the scene draws the leg along the surface with its own velocity, the host
+// working it out from the positions, as the velocities do not agree with the displacement. An export over a window
+// inside the leg, in the geodetic system and in a local one, reads back on that path: a read-back given the path's
+// velocities at the window's edges alone drew the cubic over them instead, 800 m off midway.
+TEST(AsiExportWindowTest, AWindowInsideALegTheSceneDrawsAlongTheSurfaceReadsBackOnIt)
+{
+  const DOVeri::PICoordReferenceFrame LOCAL(DOVeri::PI_COORDSYS_LLA);
+  const DOVeri::PIPoint rest(0.0, 0.0, 0.0);
+  const DOVeri::PIPoint east(0.0, 50.0, 0.0);
+  kelTest::ScratchDirectory scratch;
+  kelTest::DataSettings settings(true);
+  const struct
+  {
+    const char* what;
+    DOVeri::PIPoint lastVelocity;
+    double start, end;
+    DOVeri::PICoordSystem_t system;
+  } rows[] = {
+    {"no velocity at the leg's end, inside the leg", DOVeri::PI_INVALID_POINT, 94.0, 470.0, DOVeri::PI_COORDSYS_LLA},
+    {"no velocity at the leg's end, inside the leg, north-east-down", DOVeri::PI_INVALID_POINT, 94.0, 470.0,
+      DOVeri::PI_COORDSYS_NED},
+    {"a velocity at the leg's end, inside the leg", east, 94.0, 470.0, DOVeri::PI_COORDSYS_LLA},
+  };
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(row.what);
+    const kelTest::Track track{"jump",
+      {DOVeri::PIPlatformPoint(0.0, DOVeri::PIPoint(43.05 * kelCore::DEG2RAD, 5.98 * kelCore::DEG2RAD, 0.0),
+         DOVeri::PI_INVALID_POINT, rest, DOVeri::PI_INVALID_POINT, LOCAL),
+        DOVeri::PIPlatformPoint(60.0, DOVeri::PIPoint(43.051 * kelCore::DEG2RAD, 5.9801 * kelCore::DEG2RAD, 0.0),
+          DOVeri::PI_INVALID_POINT, rest, DOVeri::PI_INVALID_POINT, LOCAL),
+        DOVeri::PIPlatformPoint(600.0, DOVeri::PIPoint(5.5 * kelCore::DEG2RAD, 20.5 * kelCore::DEG2RAD, 0.0),
+          DOVeri::PI_INVALID_POINT, row.lastVelocity, DOVeri::PI_INVALID_POINT, LOCAL)}};
+    const std::string target = scratch.file("jump.asi");
+    kelTest::DrawnHeadings drawn;
+    {
+      MainProgramStore host;
+      host.api.setSettings(&settings);
+      DOVeri::initializeScenario("jump.asi");
+      kelTest::addTrack(track);
+      drawn = kelTest::drawnHeadingsAt(kelTest::timesEvery(0.5, row.start, row.end));
+      exportWindow(target, row.start, row.end, 0.0, row.system);
+    }
+    MainProgramStore host;
+    host.api.setSettings(&settings);
+    ASSERT_TRUE(kelTest::readAsiScenario(target));
+    kelTest::expectNoDifference(
+      kelTest::differencesFromBefore(drawn, row.what, kelTest::Compared::ANGLES_AND_MOTION), kelTest::readFile(target));
+  }
+}
+
 namespace
 {
 

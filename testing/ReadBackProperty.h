@@ -506,15 +506,6 @@ inline ReadBackKinds kindsReadBackToday(Road road)
 inline ReadBackKinds kindsCopiedToday(Road road)
 {
   ReadBackKinds kinds;
-  if (road == Road::PASTED_POINTS)
-  {
-    // Fixes without a speed or a heading: Copy Entity writes every cell of the Point Editor's points as the source's
-    // editor holds it, the velocities and orientations the host worked out among them, and Paste Entity types each
-    // into the new platform's editor, which writes what was typed as given; the pasted platform draws them blended
-    // over the fixes rather than along each leg (10.98 degrees drawn half a second after a fix of a turn, where the
-    // source drew 20.91). The block would have to carry which values the host worked out.
-    kinds.tracks.workedOut = false;
-  }
   if (road == Road::AUTO_MERGE)
   {
     // A source whose first fix stands or rests on: Auto Merge keeps there the heading the source's own scene draws,

@@ -175,9 +175,11 @@ void EntityMimeData::copyDataSource_(const DataSource& source, ClipboardWriter& 
   const int columns = source.columnCount();
   out.writeInteger(rows);
   out.writeInteger(columns);
+  // A value the host worked out travels as a cell without a value, so that the paste leaves it to the host to work
+  // out again among the pasted points, as it did among the copied ones; typed in, it would count as given.
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns; ++column)
-      out.writeCell(source.data(row, column, DataSource::RAW));
+      out.writeCell(source.isWorkedOut(row, column) ? QVariant() : source.data(row, column, DataSource::RAW));
 }
 
 void EntityMimeData::copyEntity_(uint64_t id, ClipboardWriter& out) const

@@ -53,6 +53,9 @@ public:
   virtual double time(int row) const = 0;
   /// The cell under the role; an invalid QVariant outside the table.
   virtual QVariant data(int row, int column, Role role) const = 0;
+  /// Whether the host worked the cell's value out from the entity's other data, where neither a file nor a feed nor
+  /// the user gave it; false outside the table.
+  virtual bool isWorkedOut(int /*row*/, int /*column*/) const { return false; }
   virtual std::string columnName(int column) const = 0;
   /// Whether the rows may be committed as they stand.
   virtual bool isValid() const = 0;

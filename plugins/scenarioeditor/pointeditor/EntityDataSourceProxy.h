@@ -40,6 +40,7 @@ public:
   int columnCount() const override { return source_->columnCount(); }
   double time(int row) const override { return source_->time(row); }
   QVariant data(int row, int column, Role role) const override { return source_->data(row, column, role); }
+  bool isWorkedOut(int row, int column) const override { return source_->isWorkedOut(row, column); }
   std::string columnName(int column) const override { return source_->columnName(column); }
   bool isValid() const override { return source_->isValid(); }
   bool canDeleteRow() const override { return source_->canDeleteRow(); }

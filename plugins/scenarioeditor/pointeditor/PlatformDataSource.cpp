@@ -64,6 +64,18 @@ bool isAngle(int column)
   return column >= PlatformDataSource::ORIENTATION_1 && column <= PlatformDataSource::ORIENTATION_3;
 }
 
+/// The speed and the velocity's three columns: one value of the point, the velocity.
+bool isMotion(int column)
+{
+  return column >= PlatformDataSource::SPEED && column <= PlatformDataSource::VELOCITY_3;
+}
+
+/// The typed-column bits of the three angles, and of the speed and the velocity.
+constexpr unsigned ANGLE_COLUMNS = 1u << PlatformDataSource::ORIENTATION_1 | 1u << PlatformDataSource::ORIENTATION_2 |
+  1u << PlatformDataSource::ORIENTATION_3;
+constexpr unsigned MOTION_COLUMNS = 1u << PlatformDataSource::SPEED | 1u << PlatformDataSource::VELOCITY_1 |
+  1u << PlatformDataSource::VELOCITY_2 | 1u << PlatformDataSource::VELOCITY_3;
+
 /// The angles, or level and heading north where they are unset: the scene draws a platform that never had angles so.
 DOVeri::PIPoint levelIfUnset(const DOVeri::PIPoint& orientation)
 {
@@ -287,6 +299,15 @@ QVariant PlatformDataSource::data(int row, int column, Role role) const
   return QString::fromStdString(text);
 }
 
+bool PlatformDataSource::isWorkedOut(int row, int column) const
+{
+  if (!inTable_(row))
+    return false;
+  if (isAngle(column))
+    return entries_[row].derivesOrientation();
+  return isMotion(column) && entries_[row].derivesVelocity();
+}
+
 std::string PlatformDataSource::columnName(int column) const
 {
   if (!inColumns_(column))
@@ -397,14 +418,15 @@ int PlatformDataSource::setData(int row, int column, const QVariant& value)
   Entry& entry = entries_[row];
   if (value.userType() == QMetaType::QString && column == TIME)
     return setTime_(value.toString().toStdString(), true, entry.current.time, dirty_);
-  // A null value clears its field, as every source takes it: a point holds its angles together or none, as a paste of
-  // a point without angles gives them.
-  if (value.isNull() && isAngle(column))
+  // A null value clears its field, as every source takes it: a point holds its angles together or none, and its
+  // velocity whole or none, as a paste gives a point without angles or one whose values the host is to work out.
+  if (value.isNull() && (isAngle(column) || isMotion(column)))
   {
-    if (DOVeri::isDefined(entry.current.orientation))
+    DOVeri::PIPoint& field = isAngle(column) ? entry.current.orientation : entry.current.velocity;
+    if (DOVeri::isDefined(field))
     {
-      entry.current.orientation = DOVeri::PI_INVALID_POINT;
-      entry.typedColumns &= ~(1u << ORIENTATION_1 | 1u << ORIENTATION_2 | 1u << ORIENTATION_3);
+      field = DOVeri::PI_INVALID_POINT;
+      entry.typedColumns &= ~(isAngle(column) ? ANGLE_COLUMNS : MOTION_COLUMNS);
       dirty_ = true;
     }
     return 0;
@@ -545,7 +567,7 @@ int PlatformDataSource::revert(int row, int column)
   {
     // The angles given at a point loaded without any were given together: the point goes back to having none.
     current.orientation = loaded.orientation;
-    entry.typedColumns &= ~(1u << ORIENTATION_1 | 1u << ORIENTATION_2 | 1u << ORIENTATION_3);
+    entry.typedColumns &= ~ANGLE_COLUMNS;
   }
   switch (column)
   {
@@ -572,7 +594,7 @@ int PlatformDataSource::revert(int row, int column)
     break;
   case SPEED:
     current.velocity = loaded.velocity;
-    entry.typedColumns &= ~(1u << VELOCITY_1 | 1u << VELOCITY_2 | 1u << VELOCITY_3);
+    entry.typedColumns &= ~MOTION_COLUMNS;
     break;
   case VELOCITY_1:
     current.velocity.x = loaded.velocity.x;

@@ -33,11 +33,13 @@ namespace QtSep
  * loaded are written back instead and the edits stay. A velocity or an orientation that the host worked
  * out from the positions, and that the user typed nothing into, is written unset, so that the host works
  * it out again from the rows' new neighbours and marks it worked out; one the file gave, or the user
- * typed, even as it was shown, is written as it stands. Where the user typed some angles of an orientation the host worked out, the
- * others are written as the scene draws them at the fix, so that only what was typed changes. A point without
- * angles (the host holds none with Generate Orientation off) shows them unset; an angle typed at it is given with
- * the others as the scene draws such a point, level and heading north, and a speed typed there goes north. A row
- * inserted with Add leaves its velocity and orientation to the host but for what the user types into it.
+ * typed, even as it was shown, is written as it stands. Its cells tell that it was worked out, and a null value set
+ * into them leaves the point without it, so that a copy of the platform pasted as null cells has it worked out again.
+ * Where the user typed some angles of an orientation the host worked out, the others are written as the scene draws
+ * them at the fix, so that only what was typed changes. A point without angles (the host holds none with Generate
+ * Orientation off) shows them unset; an angle typed at it is given with the others as the scene draws such a point,
+ * level and heading north, and a speed typed there goes north. A row inserted with Add leaves its velocity and
+ * orientation to the host but for what the user types into it.
  */
 class PlatformDataSource : public QObject, public DataSource
 {
@@ -75,6 +77,8 @@ public:
   int columnCount() const override { return static_cast<int>(columnNames_.size()); }
   double time(int row) const override;
   QVariant data(int row, int column, Role role) const override;
+  /// The angles of an orientation, and the speed and velocity, that the host worked out from the positions.
+  bool isWorkedOut(int row, int column) const override;
   std::string columnName(int column) const override;
   /// Two or more rows without a static one, or the single static row.
   bool isValid() const override;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,15 +24,19 @@
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/DOVeriValueChecks.h"
 #include "plugins/scenarioeditor/clipboard/EntityMimeData.h"
 #include "plugins/scenarioeditor/pointeditor/CategoryDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/DataTableDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/EntityDataSourceProxy.h"
 #include "plugins/scenarioeditor/pointeditor/GenericDataSource.h"
+#include "plugins/scenarioeditor/pointeditor/PlatformDataSource.h"
 #include "plugins/scenarioeditor/shell/ClipboardFormat.h"
 #include "plugins/scenarioeditor/shell/ClipboardStream.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
 #include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
+#include "plugins/scenarioeditor/shell/test/TrackLegs.h"
+#include "testing/DrawnHeadings.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "utils/datatables/SetCellValueT.h"
@@ -345,6 +351,93 @@ TEST_F(EntityCopyPasteTest, ACutOffBlockKeepsWhatWasPastedBeforeTheCut)
   EXPECT_EQ(contents(ship), contents(pasted.front()));
   EXPECT_NE(std::string::npos, notices.text().find("The paste stopped at the header of the Platform Definition"))
     << notices.text();
+}
+
+/// The point cells of a top-level block's first platform record, row by row, as the block carries them.
+std::vector<QVariant> pointCellsOf(const QMimeData& mimeData)
+{
+  QtSep::ClipboardReader in(mimeData.data(QtSep::CP_VERSION));
+  uint64_t number = 0;
+  bool child = false;
+  std::string text;
+  int rows = 0;
+  int columns = 0;
+  std::vector<QVariant> cells;
+  if (!in.readId(&number) || !in.readFlag(&child) || !in.readKeyword(QtSep::CP_PLATFORM) || !in.readText(&text) ||
+      !in.readText(&text) || !in.readId(&number) || !in.readInteger(&rows) || !in.readInteger(&columns))
+    return cells;
+  for (QVariant cell; cells.size() < static_cast<size_t>(rows * columns) && in.readCell(&cell);)
+    cells.push_back(cell);
+  return cells;
+}
+
+// A track of positions alone, of 10 m/s east and then 12 m/s on a course of 20 degrees from its fix at 30 s, with the
+// host's settings of a fresh home (Generate Orientation on): the pasted platform is drawn as the copy, half a second
+// after the turn's fix too. What the host worked out at the copy's points (a velocity, an orientation) goes into the
+// block as a cell without a value and is worked out again among the pasted points, and marked so; what was given goes
+// as the Point Editor holds it and stays given.
+TEST_F(EntityCopyPasteTest, APastedPlatformIsDrawnAsTheCopyWithWhatTheHostWorkedOutWorkedOutAgain)
+{
+  const ShellTest::FreshHome home(editor);
+  const std::vector<ShellTest::Fix> fixes = ShellTest::drive(46.5, 7.0, {{10.0, 90.0, 3}, {12.0, 20.0, 3}});
+  const DOVeri::PIPoint northEast(7.0, 7.0, 0.0);
+  const DOVeri::PIPoint turned(0.75, 0.02, 0.05);
+  const struct
+  {
+    const char* name;
+    DOVeri::PIPoint velocity;
+    DOVeri::PIPoint orientation;
+  } cases[] = {
+    {"positions alone", DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT},
+    {"given velocities", northEast, DOVeri::PI_INVALID_POINT},
+    {"given velocities and angles", northEast, turned},
+  };
+  const std::vector<double> times = kelTest::timesEvery(0.5, fixes.front().time, fixes.back().time);
+  for (const auto& c : cases)
+  {
+    const uint64_t copied = ShellTest::trackOf(c.name, fixes, c.velocity, c.orientation);
+    const bool givenVelocities = DOVeri::isDefined(c.velocity);
+    const bool givenAngles = DOVeri::isDefined(c.orientation);
+    const std::map<double, kelTest::DrawnHeading> drawn = kelTest::drawnHeadingsOf(copied, times);
+    ASSERT_TRUE(drawn.count(30.5)) << c.name;
+
+    const std::unique_ptr<QMimeData> mimeData = copy({copied});
+    QtSep::EntityDataSourceProxy points(formatter, units);
+    points.setUniqueId(copied, true);
+    const std::vector<QVariant> cells = pointCellsOf(*mimeData);
+    ASSERT_EQ(static_cast<size_t>(points.rowCount() * points.columnCount()), cells.size()) << c.name;
+    // The angles, and the speed with the velocity, travel without a value where the host worked them out.
+    const auto workedOut = [&](int column) {
+      using Column = QtSep::PlatformDataSource;
+      if (column >= Column::ORIENTATION_1 && column <= Column::ORIENTATION_3)
+        return !givenAngles;
+      return column >= Column::SPEED && !givenVelocities;
+    };
+    std::vector<QVariant> expected;
+    for (int row = 0; row < points.rowCount(); ++row)
+      for (int column = 0; column < points.columnCount(); ++column)
+        expected.push_back(workedOut(column) ? QVariant() : points.data(row, column, DataSource::RAW));
+    // Of the same type and value, as the Point Editor holds them.
+    const auto first = std::mismatch(expected.begin(), expected.end(), cells.begin(),
+      [](const QVariant& a, const QVariant& b) { return a.userType() == b.userType() && a == b; });
+    if (first.first != expected.end())
+    {
+      const auto cell = std::div(static_cast<int>(first.first - expected.begin()), points.columnCount());
+      ADD_FAILURE() << c.name << ": the block carries " << describe(*first.second) << " at row " << cell.quot
+                    << ", column " << cell.rem << ", where " << describe(*first.first) << " is due";
+    }
+
+    const std::vector<uint64_t> pasted = paste({}, *mimeData);
+    ASSERT_EQ(1u, pasted.size()) << c.name;
+    kelTest::expectNoDifference(kelTest::differencesFromBefore(drawn, pasted.front(), std::string("the pasted ") +
+      c.name, kelTest::Compared::ANGLES_AND_MOTION), "");
+    const std::vector<double> all = ShellTest::timesOf(fixes);
+    EXPECT_EQ(givenVelocities ? std::vector<double>{} : all, ShellTest::workedOutTimes(pasted.front(), false))
+      << c.name;
+    EXPECT_EQ(givenAngles ? std::vector<double>{} : all, ShellTest::workedOutTimes(pasted.front(), true)) << c.name;
+    DOVeri::removeEntity(pasted.front());
+    DOVeri::removeEntity(copied);
+  }
 }
 
 /// The parts of a laser body in a child block: the point data block and the data tables.

@@ -79,14 +79,16 @@ inline std::vector<Fix> drive(double lat, double lon, const std::vector<Leg>& le
   return fixes;
 }
 
-/// A platform of the fixes' positions alone, or with the velocity (east, north and up) at each, drawn between them.
+/// A platform of the fixes' positions alone, or with the velocity (east, north and up) at each, and the orientation
+/// (yaw, pitch and roll) too, drawn between them.
 inline uint64_t trackOf(const std::string& name, const std::vector<Fix>& fixes,
-  const DOVeri::PIPoint& velocity = DOVeri::PI_INVALID_POINT)
+  const DOVeri::PIPoint& velocity = DOVeri::PI_INVALID_POINT,
+  const DOVeri::PIPoint& orientation = DOVeri::PI_INVALID_POINT)
 {
   std::vector<DOVeri::PIPlatformPoint> points;
   for (const Fix& fix : fixes)
     points.emplace_back(fix.time, DOVeri::PIPoint(fix.lat * RADIANS_PER_DEGREE, fix.lon * RADIANS_PER_DEGREE, 1000.0),
-      DOVeri::PI_INVALID_POINT, velocity, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+      orientation, velocity, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
   const DOVeri::PIPlatformHeader header(name, 0, "truck");
   const uint64_t id = DOVeri::createPlatform(&header, &points.front());
   points.erase(points.begin());

@@ -50,8 +50,12 @@ namespace FileWriterLib
  * the heading of its first move, is written at once as its position alone where the read-back works out the same rest
  * from it (the platform's first line in the file, or one standing where the line before it stands), and so takes
  * that heading over the stop once the move comes, as the scene does: the first move's line then follows one of its
- * position alone, from which the read-back works the move out and heads the stop. Where such a point rests elsewhere it
- * is written with the orientation the scene holds now, and the leg of the first move starts with a second line (below).
+ * position alone, from which the read-back works the move out and heads the stop. A point given without a velocity at
+ * which the host has no angles yet, written as the platform's first line in the file, waits so too, and so does the
+ * stop it begins: the read-back takes the heading of a first line from the move after it only where it works out the
+ * move's velocity, and would draw the line north and level before a move given with its velocity. Where a point given
+ * at rest rests elsewhere it is written with the orientation the scene holds now, and the leg of the first move starts
+ * with a second line (below).
  * A live log is flushed to its disk after a fix written a flush interval or more after the last flush, the first fix
  * of the file too, so that a program killed while it logs keeps every fix but those of the last interval, and what
  * else it logged up to the last of them.
@@ -180,11 +184,11 @@ private:
   /// Writes the platform's point.
   void writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& point);
   struct LastLine;
-  /// Whether a live log's point of the coordinate, with a velocity and without angles, after the platform's last line
-  /// `last` (none before its first), is one at which the host works out the orientation and has none yet, the platform
-  /// resting from its first point on until it first moves, and its line the platform's first in the file or one
-  /// standing where the line before it stands: the read-back of its position alone works out the same rest and, once
-  /// the move comes, the same heading over it.
+  /// Whether a live log's point of the coordinate, without angles, given at rest or without a velocity, after the
+  /// platform's last line `last` (none before its first), is one at which the host works out the orientation and has
+  /// none yet, the platform resting from its first point on until it first moves, and its line the platform's first in
+  /// the file or one standing where the line before it stands (a point without a velocity only after one that waits):
+  /// the read-back of its position alone works out the same rest and, once the move comes, the same heading over it.
   bool waitsForAHeading_(uint64_t platformId, const LastLine* last, const DOVeri::PIPlatformPoint& point,
     const kelCore::Coordinate& coordinate);
   /// Whether the coordinate in the frame stands at the place of the line.

@@ -431,13 +431,18 @@ bool AsiFormat::movesOnFromAWait_(uint64_t platformId, const LastLine* last, con
 bool AsiFormat::waitsForAHeading_(uint64_t platformId, const LastLine* last, const DOVeri::PIPlatformPoint& point,
   const kelCore::Coordinate& coordinate)
 {
-  // Only a point given at rest waits, which spares a moving one the store's look-ups.
-  if (saves_ || coordinate.hasOrientation() || !coordinate.hasVelocity() ||
-      !(kelCore::v3Length(coordinate.velocity()) < STANDING_SPEED))
+  // Only a point given at rest, or without a velocity (written as its position alone anyway), waits, which spares one
+  // given moving the store's look-ups.
+  if (saves_ || coordinate.hasOrientation() ||
+      (coordinate.hasVelocity() && !(kelCore::v3Length(coordinate.velocity()) < STANDING_SPEED)))
     return false;
   // The host keeps a platform that stands on after a point that waits waiting: the store is not asked again.
   if (last != nullptr && last->waits && point.time > last->time)
     return standsAtTheLine_(*last, coordinate, point.referenceFrame);
+  // A point without a velocity begins to wait only as the platform's first line in the file, which spares a feed of
+  // positions alone the store's look-ups at every other fix.
+  if (!coordinate.hasVelocity() && last != nullptr)
+    return false;
   if (!orientationWorkedOutAt_(platformId, point.time) || anglesDrawnAt_(platformId, point.time))
     return false;
   // The read-back works the same out for a line of the position alone that is the platform's first in the file, or
@@ -469,9 +474,10 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   const auto [found, first] = lastLines_.try_emplace(platformId);
   LastLine& line = found->second;
   LastLine* const last = first ? nullptr : &line;
-  // A live log's point at rest that waits for the heading of the platform's first move is written as its position
-  // alone, at once: the read-back works out its rest and, once the move comes, that heading over the stop, as the host
-  // does, where angles written now would give the stop the orientation the scene holds before the move.
+  // A live log's point at rest, or without a velocity, that waits for the heading of the platform's first move is
+  // written as its position alone, at once: the read-back works out its rest and, once the move comes, that heading
+  // over the stop, as the host does, where angles written now would give the stop the orientation the scene holds
+  // before the move.
   const bool waits = waitsForAHeading_(platformId, last, point, coordinate);
   if (waits)
     coordinate = positionAlone(coordinate);

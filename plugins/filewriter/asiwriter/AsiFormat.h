@@ -66,6 +66,9 @@ namespace FileWriterLib
  * the stop before it has a given velocity, is written with the angles and the velocity the scene draws there, at the
  * platform's first point too: the read-back takes a first line's heading and velocity from the move only where it
  * works out the velocity there as well; and so is a live log's first line of a platform with points before it. A
+ * live log's first line at the platform's first point, with angles and without a velocity, is followed once the first
+ * move comes with its velocity by a line at its time with the velocity the scene then draws there and the angles it
+ * starts the leg with, which the host worked out from the move only then. A
  * save's line without the velocity the host worked out at it, before a leg the scene draws on the cubic many times as
  * long as the one before (a pause), is followed by one with the angles and velocity the scene starts that leg with:
  * the read-back would work that velocity out again from the positions as rounded in the file, and the cubic over the
@@ -198,6 +201,12 @@ private:
   /// last line in the file, `last`, waited for its heading: the host now has angles at it.
   bool movesOnFromAWait_(uint64_t platformId, const LastLine* last, const DOVeri::PIPlatformPoint& point,
     const kelCore::Coordinate& coordinate) const;
+  /// For a live log's point of the coordinate with a velocity, the platform's first move from its first point, whose
+  /// line, at the platform's first time in the file, `last`, carries angles and no velocity: that line's point with the
+  /// angles and velocity the scene now draws there, which the host worked out from the move once it came, and which
+  /// the read-back does not work out before a move given with its velocity. None where the scene draws it at rest.
+  std::optional<kelCore::Coordinate> movesOnFromTheFirstPoint_(uint64_t platformId, const LastLine* last,
+    double time, const kelCore::Coordinate& coordinate);
   /// Whether the host works out the orientation of the platform's point at the time from the positions.
   static bool orientationWorkedOutAt_(uint64_t platformId, double time);
   /// Of the points stored at one time, the first, to which the leg into the time runs, or the last, which the scene

@@ -2440,9 +2440,10 @@ TEST(LiveLoggingRunTest, APlatformHeaderNamesTheOriginItsPointsGiveOrElseTheScen
 // fix before; and one that leaves out speeds and headings, begun at a time it gives two fixes at, has no leg but one of
 // no time into the second, whose heading and velocity the host worked out. And a log begun at a platform's first fix
 // without a speed, or in the stop at its start given without speeds, before a first move that gives its speed: the
-// host heads that fix with the move once it comes. Each file reads back moving and heading there as the scene drew it,
-// where it read back at rest (15 m/s drawn, 0 read back) or north (28.7 degrees drawn, 0 read back, also over the
-// fix or the stop before the move with a speed).
+// host heads that fix with the move and sets it moving once the move comes. Each file reads back moving and heading
+// there as the scene drew it, where it read back at rest (15 m/s drawn, 0 read back, also at the first fix with a
+// heading before the move with a speed) or north (28.7 degrees drawn, 0 read back, also over the fix or the stop
+// before the move with a speed).
 TEST(LiveLoggingRunTest, ALogBegunAtAFixWithoutASpeedReadsBackMovingThereAsTheSceneDrewIt)
 {
   using kelTest::headingTracks::Fix;
@@ -2466,6 +2467,8 @@ TEST(LiveLoggingRunTest, ALogBegunAtAFixWithoutASpeedReadsBackMovingThereAsTheSc
       {1002, 3 * east, 3 * north, NONE}, {1003, 4 * east, 4 * north, NONE}, {1004, 5 * east, 5 * north, NONE}}},
     {"at the first fix, before a move with a speed", {{1000, 0, 0, NONE}, {1001, east, north, 15},
       {1002, 2 * east, 2 * north, 15}}, 0},
+    {"at the first fix with a heading, before a move with a speed", {{1000, 0, 0, NONE, 30.0},
+      {1001, east, north, 15}, {1002, 2 * east, 2 * north, 15}}, 0},
     {"in the stop at the start, before a move with a speed", {{1000, 0, 0, NONE}, {1001, 0, 0, NONE},
       {1002, 0, 0, NONE}, {1003, east, north, 15}, {1004, 2 * east, 2 * north, 15}}},
   };

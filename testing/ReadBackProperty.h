@@ -472,11 +472,6 @@ inline ReadBackKinds kindsReadBackToday(Road road)
   kinds.runs.betweenFixes = false;
   if (road == Road::LIVE_LOG || road == Road::KILLED_LOG)
   {
-    // Speeds at some fixes only: a log begun at a platform's first fix, or in the stop at its start, whose first move
-    // has a speed writes that fix as its position alone before the move arrives, and the read-back, which takes the
-    // fix's heading from the move only where it works out the move's velocity, draws it north and level (2.25 degrees
-    // drawn, 0 read back); a second line with the heading at that time is drawn after the first only past that time.
-    kinds.tracks.someSpeeds = false;
     // Pauses: a file that ends in a pause is closed when the first fix after it comes, and holds what the scene drew
     // then, which the fixes after it may still change: a rest whose first move comes in a later file is read back
     // north where the scene heads it with that move (58.8 degrees drawn, 0 read back), and the file's end in the

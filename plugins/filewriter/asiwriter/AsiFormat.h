@@ -50,8 +50,12 @@ namespace FileWriterLib
  * the heading of its first move, is written at once as its position alone where the read-back works out the same rest
  * from it (the platform's first line in the file, or one standing where the line before it stands), and so takes
  * that heading over the stop once the move comes, as the scene does: the first move's line then follows one of its
- * position alone, from which the read-back works the move out and heads the stop. Where such a point rests elsewhere it
- * is written with the orientation the scene holds now, and the leg of the first move starts with a second line (below).
+ * position alone, from which the read-back works the move out and heads the stop. A point given without a velocity at
+ * which the host has no angles yet, written as the platform's first line in the file, waits so too, and so does the
+ * stop it begins: the read-back takes the heading of a first line from the move after it only where it works out the
+ * move's velocity, and would draw the line north and level before a move given with its velocity. Where a point given
+ * at rest rests elsewhere it is written with the orientation the scene holds now, and the leg of the first move starts
+ * with a second line (below).
  * A live log is flushed to its disk after a fix written a flush interval or more after the last flush, the first fix
  * of the file too, so that a program killed while it logs keeps every fix but those of the last interval, and what
  * else it logged up to the last of them.
@@ -62,6 +66,9 @@ namespace FileWriterLib
  * the stop before it has a given velocity, is written with the angles and the velocity the scene draws there, at the
  * platform's first point too: the read-back takes a first line's heading and velocity from the move only where it
  * works out the velocity there as well; and so is a live log's first line of a platform with points before it. A
+ * live log's first line at the platform's first point, with angles and without a velocity, is followed once the first
+ * move comes with its velocity by a line at its time with the velocity the scene then draws there and the angles it
+ * starts the leg with, which the host worked out from the move only then. A
  * save's line without the velocity the host worked out at it, before a leg the scene draws on the cubic many times as
  * long as the one before (a pause), is followed by one with the angles and velocity the scene starts that leg with:
  * the read-back would work that velocity out again from the positions as rounded in the file, and the cubic over the
@@ -180,11 +187,11 @@ private:
   /// Writes the platform's point.
   void writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& point);
   struct LastLine;
-  /// Whether a live log's point of the coordinate, with a velocity and without angles, after the platform's last line
-  /// `last` (none before its first), is one at which the host works out the orientation and has none yet, the platform
-  /// resting from its first point on until it first moves, and its line the platform's first in the file or one
-  /// standing where the line before it stands: the read-back of its position alone works out the same rest and, once
-  /// the move comes, the same heading over it.
+  /// Whether a live log's point of the coordinate, without angles, given at rest or without a velocity, after the
+  /// platform's last line `last` (none before its first), is one at which the host works out the orientation and has
+  /// none yet, the platform resting from its first point on until it first moves, and its line the platform's first in
+  /// the file or one standing where the line before it stands (a point without a velocity only after one that waits):
+  /// the read-back of its position alone works out the same rest and, once the move comes, the same heading over it.
   bool waitsForAHeading_(uint64_t platformId, const LastLine* last, const DOVeri::PIPlatformPoint& point,
     const kelCore::Coordinate& coordinate);
   /// Whether the coordinate in the frame stands at the place of the line.
@@ -194,6 +201,12 @@ private:
   /// last line in the file, `last`, waited for its heading: the host now has angles at it.
   bool movesOnFromAWait_(uint64_t platformId, const LastLine* last, const DOVeri::PIPlatformPoint& point,
     const kelCore::Coordinate& coordinate) const;
+  /// For a live log's point of the coordinate with a velocity, the platform's first move from its first point, whose
+  /// line, at the platform's first time in the file, `last`, carries angles and no velocity: that line's point with the
+  /// angles and velocity the scene now draws there, which the host worked out from the move once it came, and which
+  /// the read-back does not work out before a move given with its velocity. None where the scene draws it at rest.
+  std::optional<kelCore::Coordinate> movesOnFromTheFirstPoint_(uint64_t platformId, const LastLine* last,
+    double time, const kelCore::Coordinate& coordinate);
   /// Whether the host works out the orientation of the platform's point at the time from the positions.
   static bool orientationWorkedOutAt_(uint64_t platformId, double time);
   /// Of the points stored at one time, the first, to which the leg into the time runs, or the last, which the scene

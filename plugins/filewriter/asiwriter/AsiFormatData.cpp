@@ -428,16 +428,44 @@ bool AsiFormat::movesOnFromAWait_(uint64_t platformId, const LastLine* last, con
     anglesDrawnAt_(platformId, point.time);
 }
 
+std::optional<kelCore::Coordinate> AsiFormat::movesOnFromTheFirstPoint_(uint64_t platformId, const LastLine* last,
+  double time, const kelCore::Coordinate& coordinate)
+{
+  if (saves_ || last == nullptr || last->time != last->firstTime || !(time > last->time) ||
+      !coordinate.hasVelocity() || !last->coordinate.hasOrientation() || last->coordinate.hasVelocity() ||
+      last->time > DOVeri::getEarliestTime(platformId))
+    return std::nullopt;
+  const std::optional<DOVeri::PIPlatformPoint> drawn =
+    drawnAt_(platformId, last->time, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+  if (!drawn || !isSet(drawn->orientation) || !isSet(drawn->velocity) ||
+      kelCore::v3Length(kelCore::Vec3(drawn->velocity.x, drawn->velocity.y, drawn->velocity.z)) < STANDING_SPEED)
+    return std::nullopt;
+  // With the angles the scene starts the leg with, which the read-back draws from the line on, as it would from a
+  // second line that drawLeg_ writes at the time where the leg turns there.
+  const std::optional<kelCore::Vec3> starts = anglesDrawnAt_(platformId, last->time + AFTER_A_LINE);
+  kelCore::Coordinate moving(kelCore::COORD_SYS_ECEF,
+    kelCore::Vec3(drawn->position.x, drawn->position.y, drawn->position.z));
+  moving.setOrientation(
+    starts ? *starts : kelCore::Vec3(drawn->orientation.x, drawn->orientation.y, drawn->orientation.z));
+  moving.setVelocity(drawn->velocity.x, drawn->velocity.y, drawn->velocity.z);
+  return moving;
+}
+
 bool AsiFormat::waitsForAHeading_(uint64_t platformId, const LastLine* last, const DOVeri::PIPlatformPoint& point,
   const kelCore::Coordinate& coordinate)
 {
-  // Only a point given at rest waits, which spares a moving one the store's look-ups.
-  if (saves_ || coordinate.hasOrientation() || !coordinate.hasVelocity() ||
-      !(kelCore::v3Length(coordinate.velocity()) < STANDING_SPEED))
+  // Only a point given at rest, or without a velocity (written as its position alone anyway), waits, which spares one
+  // given moving the store's look-ups.
+  if (saves_ || coordinate.hasOrientation() ||
+      (coordinate.hasVelocity() && !(kelCore::v3Length(coordinate.velocity()) < STANDING_SPEED)))
     return false;
   // The host keeps a platform that stands on after a point that waits waiting: the store is not asked again.
   if (last != nullptr && last->waits && point.time > last->time)
     return standsAtTheLine_(*last, coordinate, point.referenceFrame);
+  // A point without a velocity begins to wait only as the platform's first line in the file, which spares a feed of
+  // positions alone the store's look-ups at every other fix.
+  if (!coordinate.hasVelocity() && last != nullptr)
+    return false;
   if (!orientationWorkedOutAt_(platformId, point.time) || anglesDrawnAt_(platformId, point.time))
     return false;
   // The read-back works the same out for a line of the position alone that is the platform's first in the file, or
@@ -469,9 +497,10 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   const auto [found, first] = lastLines_.try_emplace(platformId);
   LastLine& line = found->second;
   LastLine* const last = first ? nullptr : &line;
-  // A live log's point at rest that waits for the heading of the platform's first move is written as its position
-  // alone, at once: the read-back works out its rest and, once the move comes, that heading over the stop, as the host
-  // does, where angles written now would give the stop the orientation the scene holds before the move.
+  // A live log's point at rest, or without a velocity, that waits for the heading of the platform's first move is
+  // written as its position alone, at once: the read-back works out its rest and, once the move comes, that heading
+  // over the stop, as the host does, where angles written now would give the stop the orientation the scene holds
+  // before the move.
   const bool waits = waitsForAHeading_(platformId, last, point, coordinate);
   if (waits)
     coordinate = positionAlone(coordinate);
@@ -479,6 +508,16 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   // move it works out: the line of the first move's position alone comes before the move's own.
   else if (movesOnFromAWait_(platformId, last, point, coordinate))
     writePlatformLine_(platformId, line, point.time, frame, positionAlone(coordinate));
+  // The read-back takes the velocity of a first line from the move only where it works out the move's own: a line at
+  // the first line's time with the velocity the scene now draws there comes before the move's.
+  else if (const std::optional<kelCore::Coordinate> moving =
+             movesOnFromTheFirstPoint_(platformId, last, point.time, coordinate))
+  {
+    const DOVeri::PICoordReferenceFrame lineFrame = last->frame;
+    setConverterFrame_(lineFrame);
+    writePlatformLine_(platformId, line, last->time, lineFrame, *moving);
+    setConverterFrame_(frame);
+  }
   // A save's point without angles is written with the angles the scene draws it with, so that the read-back holds
   // them where the scene does, from before the window too; a velocity or angles the host worked out are not written,
   // and the read-back works them out again, where the line can go without angles. The line holds a velocity only

@@ -2438,9 +2438,12 @@ TEST(LiveLoggingRunTest, APlatformHeaderNamesTheOriginItsPointsGiveOrElseTheScen
 // A receiver that leaves the speed out at some fixes, in a fresh home: a log begun at such a fix, or at one with a
 // heading and no speed, has no line before its first to work the velocity out from, which the host worked out from the
 // fix before; and one that leaves out speeds and headings, begun at a time it gives two fixes at, has no leg but one of
-// no time into the second, whose heading and velocity the host worked out. Each file reads back moving and heading
-// there as the scene drew it, where it read back at rest (15 m/s drawn, 0 read back) or north (28.7 degrees drawn, 0
-// read back).
+// no time into the second, whose heading and velocity the host worked out. And a log begun at a platform's first fix
+// without a speed, or in the stop at its start given without speeds, before a first move that gives its speed: the
+// host heads that fix with the move and sets it moving once the move comes. Each file reads back moving and heading
+// there as the scene drew it, where it read back at rest (15 m/s drawn, 0 read back, also at the first fix with a
+// heading before the move with a speed) or north (28.7 degrees drawn, 0 read back, also over the fix or the stop
+// before the move with a speed).
 TEST(LiveLoggingRunTest, ALogBegunAtAFixWithoutASpeedReadsBackMovingThereAsTheSceneDrewIt)
 {
   using kelTest::headingTracks::Fix;
@@ -2449,11 +2452,12 @@ TEST(LiveLoggingRunTest, ALogBegunAtAFixWithoutASpeedReadsBackMovingThereAsTheSc
   const double east = 15.0 * std::sin(0.5);
   const double north = 15.0 * std::cos(0.5);
   const double NONE = -1.0;
-  // Each log begins at the third fix's time.
+  // Each log begins at the time of its fix `begin`, the third where a row names none.
   const struct
   {
     const char* what;
     std::vector<Fix> fixes;
+    size_t begin = 2;
   } rows[] = {
     {"without a heading", {{1000, 0, 0, 15}, {1001, east, north, 15}, {1002, 2 * east, 2 * north, NONE},
       {1003, 3 * east, 3 * north, 15}, {1004, 4 * east, 4 * north, 15}}},
@@ -2461,30 +2465,39 @@ TEST(LiveLoggingRunTest, ALogBegunAtAFixWithoutASpeedReadsBackMovingThereAsTheSc
       {1003, 3 * east, 3 * north, 15}, {1004, 4 * east, 4 * north, 15}}},
     {"at two fixes at one time", {{1000, 0, 0, NONE}, {1001, east, north, NONE}, {1002, 2 * east, 2 * north, NONE},
       {1002, 3 * east, 3 * north, NONE}, {1003, 4 * east, 4 * north, NONE}, {1004, 5 * east, 5 * north, NONE}}},
+    {"at the first fix, before a move with a speed", {{1000, 0, 0, NONE}, {1001, east, north, 15},
+      {1002, 2 * east, 2 * north, 15}}, 0},
+    {"at the first fix with a heading, before a move with a speed", {{1000, 0, 0, NONE, 30.0},
+      {1001, east, north, 15}, {1002, 2 * east, 2 * north, 15}}, 0},
+    {"in the stop at the start, before a move with a speed", {{1000, 0, 0, NONE}, {1001, 0, 0, NONE},
+      {1002, 0, 0, NONE}, {1003, east, north, 15}, {1004, 2 * east, 2 * north, 15}}},
   };
   for (const auto& row : rows)
   {
     const kelTest::Track track{"drawn", kelTest::headingTracks::pointsOf(row.fixes, 43.7, 5.9)};
     const std::string what = row.what;
     const std::string file = scratch.file("run" + std::to_string(&row - rows) + ".asi");
+    const double begin = track.points[row.begin].time;
     kelTest::DrawnHeadings drawn;
     {
       LiveHost live;
       live.api.setSettings(&freshHome);
-      live.scenario.setTime(track.points.front().time);
       const DOVeri::PIPlatformHeader header(track.name, 0, "ship.ive");
-      const uint64_t platform = DOVeri::createPlatform(&header, &track.points.front());
-      for (size_t k = 1; k < track.points.size(); ++k)
+      uint64_t platform = 0;
+      for (size_t k = 0; k < track.points.size(); ++k)
       {
-        if (k == 2)
+        if (k == row.begin)
         {
-          ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, track.points[k].time));
+          ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, begin));
         }
         live.scenario.setTime(track.points[k].time);
-        EXPECT_EQ(0, DOVeri::addDataPoint(platform, &track.points[k])) << what << " at " << track.points[k].time;
+        if (k == 0)
+          platform = DOVeri::createPlatform(&header, &track.points[k]);
+        else
+          EXPECT_EQ(0, DOVeri::addDataPoint(platform, &track.points[k])) << what << " at " << track.points[k].time;
       }
       ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
-      drawn = kelTest::drawnHeadingsAt(kelTest::timesEvery(0.5, 1002.0, 1004.0));
+      drawn = kelTest::drawnHeadingsAt(kelTest::timesEvery(0.5, begin, track.points.back().time));
     }
     kelTest::PluginDataHost back;
     back.api.setSettings(&freshHome);

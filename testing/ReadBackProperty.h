@@ -119,6 +119,9 @@ struct RunKinds
                                      ///< two seconds after it; off, outside
   bool fromAStop = true;             ///< a run from inside the track whose first fix stands or rests on to the next;
                                      ///< off, it begins at the stop's last fix, from which the track moves on
+  bool fromAStartingStopEndedAtOneTime = true;  ///< a run begun in the stop at the track's start that two fixes at
+                                                ///< one time end, the second away from the first, or at their time;
+                                                ///< off, it begins at the fix after them
 };
 
 /// Whether the track stands or rests on from its fix at the index to the next: the next lies at its place, or gives a
@@ -185,6 +188,20 @@ inline RoadRun drawRun(Road road, const Track& track, uint32_t seed, const RunKi
       ++first;
     while (standsOnFrom(track, first))
       run.start = track.points[++first].time;
+  }
+  if (!kinds.fromAStartingStopEndedAtOneTime)
+  {
+    // A run begun in the stop at the track's start that two fixes at one time end, or at their time, begins at the
+    // fix after them instead.
+    size_t ending = 0;
+    while (standsOnFrom(track, ending))
+      ++ending;
+    if (ending > 0 && ending + 1 < track.points.size() && track.points[ending - 1].time == track.points[ending].time &&
+      run.start <= track.points[ending].time)
+    {
+      run.start = track.points[ending + 1].time;
+      run.end = std::max(run.end, run.start);
+    }
   }
   if (road == Road::KILLED_LOG)
   {
@@ -480,14 +497,18 @@ inline ReadBackKinds kindsReadBackToday(Road road)
     // followed only by that end reads back at rest (19.5 m/s apart), and an end amid a pause of a few minutes lies up
     // to 1.03 cm from the scene.
     kinds.tracks.pauses = false;
-    // Two points at one time that end a stop a log begins in, the second away from the first, both given at rest: the
-    // log writes the stop's fixes as their positions alone at once, waiting for the heading of the first move, and the
-    // read-back draws a time whose first line has no angles without any, and heads a stop only from a move it works
-    // out itself. The second point's line, written as it arrives, before the move, carries the angles the host gives
-    // it then, and the read-back draws the stop north where the scene heads it with the move (180 drawn, 0 read back);
-    // written as its position alone, it would have its velocity worked out where the scene draws it at rest (4.3 m/s
-    // apart), and a line holds a velocity only after angles.
-    kinds.tracks.sameTimes = false;
+    // Two points at one time that end the stop at a platform's start, the second away from the first, both given at
+    // rest, in a log begun in the stop or at their time: the log writes the stop's fixes, the first of the two among
+    // them, as their positions alone at once, waiting for the heading of the first move; the read-back, as the host,
+    // heads such lines only from a move it works out itself, over lines back from it that work their angles out and
+    // stand where the one before them stands, and draws a time whose first line has no angles without any. The
+    // second point's line, written as it arrives, before the move, carries the angles the host gives it then, and the
+    // read-back no longer heads the lines before it: it draws the stop north where the scene heads it with the move
+    // (180 drawn, 0 read back), also at the time of the two. Written as its position alone, the line would move from
+    // the stop, which the read-back would head along that move, and have its velocity worked out where the scene
+    // draws it at rest (8.68 m/s apart for a point 17.4 m on over a leg of 2 s). A line holds a velocity only after
+    // angles, and a line written once the move comes follows the second point's.
+    kinds.runs.fromAStartingStopEndedAtOneTime = false;
     // A kill within the late span after a file boundary: the fixes after the boundary are held back for the next
     // file, which opens once the late span is over, and the kill finds them in memory (a log killed 10 s after a
     // boundary keeps none of the fixes after it).

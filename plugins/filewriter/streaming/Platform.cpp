@@ -10,7 +10,6 @@
 #include "plugins/filewriter/format/FileFormat.h"
 #include "plugins/filewriter/streaming/Delay.h"
 #include "plugins/filewriter/streaming/Platform.h"
-#include "plugins/filewriter/streaming/TimeOrderedBuffer.h"
 
 namespace FileWriterLib
 {
@@ -63,7 +62,11 @@ double Platform::endTime() const
 
 void Platform::addPoint_(const DOVeri::PIPlatformPoint& point)
 {
-  insertByTime(points_, point);
+  // The host keeps every point of a platform, two at one time among them, and draws the last of a time there: a
+  // point is held after those of its time, as it came.
+  const auto after = std::upper_bound(points_.begin(), points_.end(), point.time,
+    [](double time, const DOVeri::PIPlatformPoint& held) { return time < held.time; });
+  points_.insert(after, point);
 }
 
 void Platform::writePoint_(const DOVeri::PIPlatformPoint& point)

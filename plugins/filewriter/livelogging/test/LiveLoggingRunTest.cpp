@@ -1897,6 +1897,17 @@ kelTest::Track carWithATypedHeading(double t0)
   return car;
 }
 
+/// A car of positions only, a fix every 5 s from `t0`, north at 10 m/s for 25 s, where a second fix at the time of
+/// the last lies 30 m east of it, and on north from there for 10 s.
+kelTest::Track carWithTwoFixesAtOneTime(double t0)
+{
+  using kelTest::headingTracks::Fix;
+  std::vector<Fix> fixes = kelTest::headingTracks::drive(t0, 5.0, {{5, 10.0, 0.0}});
+  for (int k = 0; k < 3; ++k)
+    fixes.push_back({t0 + 25.0 + 5.0 * k, 30.0, 250.0 + 50.0 * k});
+  return {"car with two fixes at one time", kelTest::headingTracks::pointsOf(fixes, 43.3, 5.9)};
+}
+
 // In the host a user has, a live log in files of an interval, begun at a track's first fix, stops at a time at or
 // after the last fix it logs. Every file the run leaves opens in the file reader and draws, at every half second of its
 // interval, the heading and pitch the scene drew: a file whose interval lies in a pause of the feed, as the scene draws
@@ -1905,7 +1916,9 @@ kelTest::Track carWithATypedHeading(double t0)
 // after it the heading it works out for the next fix (read back, it blended the typed heading into it, 5 degrees off
 // midway); and files of 10 s, shorter than the late span, whose next boundary passes before the late span of the one
 // before ends (a file held the fixes up to that end, past its own, which the next one lacked, and the run left 11
-// files: read back, the file of the turn drew its leg straight from 1050 to 1070 s).
+// files: read back, the file of the turn drew its leg straight from 1050 to 1070 s); and a file whose late span after
+// its boundary brings two fixes at one time, both held for it (it held the first alone, and read back drew the leg
+// after them from that one, 31 degrees off).
 TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInterval)
 {
   const struct
@@ -1921,6 +1934,7 @@ TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInter
     {"a last fix on a boundary, stopped after it", kelTest::carTurningNorth(1000.0, false), 60.0, 1140.0, 3},
     {"a file begun at a typed heading", carWithATypedHeading(1000.0), 30.0, 1110.0, 4},
     {"files shorter than the late span", kelTest::carTurningNorth(1000.0, false), 10.0, 1120.0, 13},
+    {"two fixes at one time in the late span", carWithTwoFixesAtOneTime(1000.0), 20.0, 1040.0, 2},
   };
   for (const auto& row : cases)
   {

@@ -53,13 +53,14 @@ TEST_F(PlatformTest, LivePointsAreWrittenFromTheHostsPositionAtTheFileStartToThe
   EXPECT_EQ(made(id, {5.0, 12.0}), format.take());
   EXPECT_EQ(Platform::Made, platform.state());
 
-  // Points later than the report's time wait for a later report or the close; the first of equal times wins.
+  // Points later than the report's time wait for a later report or the close; both of one time are kept, as the host
+  // keeps them.
   platform.addData(pointAt(18.0), 16.0);
   platform.addData(pointAt(18.0), 16.0);
   platform.addData(pointAt(15.0), 15.0);
   EXPECT_EQ((Lines{point(id, 15.0)}), format.take());
   platform.addData(pointAt(21.0), 20.0);
-  EXPECT_EQ((Lines{point(id, 18.0)}), format.take());
+  EXPECT_EQ((Lines{point(id, 18.0), point(id, 18.0)}), format.take());
   platform.close(5.0, 20.0);
   EXPECT_EQ((Lines{point(id, 20.0)}), format.take());
 

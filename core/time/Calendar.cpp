@@ -39,6 +39,13 @@ double readSystemClock()
   return static_cast<double>(now.tv_sec) + now.tv_usec * 1e-6;
 }
 
+double readCoarseSystemClock()
+{
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+}
+
 // Breaks whole seconds since 1970 down into UTC calendar fields; false when the C library cannot.
 bool breakDownUtc(int64_t seconds, tm& fields)
 {
@@ -149,6 +156,21 @@ double getSystemTime()
       return source();
   }
   return readSystemClock();
+}
+
+double getCoarseSystemTime()
+{
+  return timeSourceSlot().replaced ? getSystemTime() : readCoarseSystemClock();
+}
+
+double coarseSystemTimeResolution()
+{
+  static const double resolution = [] {
+    timespec tick{};
+    return clock_getres(CLOCK_REALTIME_COARSE, &tick) == 0 ? static_cast<double>(tick.tv_sec) + tick.tv_nsec * 1e-9
+                                                           : 0.0;
+  }();
+  return timeSourceSlot().replaced ? 0.0 : resolution;
 }
 
 int currentYear()

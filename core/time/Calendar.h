@@ -33,6 +33,12 @@ void setSystemTimeSource(SystemTimeSource source);
 
 /// Seconds since 1970-01-01 00:00:00 UTC, with microsecond resolution.
 double getSystemTime();
+/// As getSystemTime, read from the system's coarse clock, which costs a few nanoseconds where the fine one costs tens:
+/// it lies behind the time by less than coarseSystemTimeResolution. For checks of elapsed seconds made at every event.
+double getCoarseSystemTime();
+/// The coarse clock's tick, the most getCoarseSystemTime lies behind the time (a few milliseconds); 0 while the source
+/// of the time is replaced, which both read.
+double coarseSystemTimeResolution();
 /// The current UTC calendar year; 2,147,483,647 when the time cannot be broken down.
 int currentYear();
 /// Seconds since the start of the current UTC year; the largest finite double on failure.

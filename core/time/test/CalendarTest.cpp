@@ -60,6 +60,25 @@ TEST(CalendarTest, EmptySourceRestoresTheSystemClock)
   EXPECT_GE(before + 2.0, now);
 }
 
+// The coarse clock reads the injected source as the fine one does, exactly; the system's lies behind the fine clock
+// read after it, by less than its tick and the moment between the reads, on the same scale.
+TEST(CalendarTest, TheCoarseClockLiesBehindTheFineOneByLessThanItsTickAndReadsTheInjectedSource)
+{
+  {
+    const kelTest::ScopedSystemTime clock(PINNED_NOW);
+    EXPECT_EQ(PINNED_NOW, kelCore::getCoarseSystemTime());
+    EXPECT_EQ(0.0, kelCore::coarseSystemTimeResolution());
+  }
+  const double tick = kelCore::coarseSystemTimeResolution();
+  EXPECT_GT(tick, 0.0);
+  EXPECT_LT(tick, 0.1);
+  const double coarse = kelCore::getCoarseSystemTime();
+  const double fine = kelCore::getSystemTime();
+  // The fine clock counts whole microseconds.
+  EXPECT_LE(coarse, fine + 1e-6);
+  EXPECT_LT(fine - coarse, tick + 1.0);
+}
+
 TEST(CalendarTest, ClockFunctionsGiveSubstitutesWhenTheTimeCannotBeBrokenDown)
 {
   const double unbreakable[] = {1e30, 9e18, std::numeric_limits<double>::quiet_NaN()};

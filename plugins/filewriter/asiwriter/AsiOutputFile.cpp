@@ -190,8 +190,11 @@ void AsiOutputFile::flushWhenDue()
 {
   if (writing_ != Writing::LIVE_LOG || !isAttached())
     return;
-  const double now = kelCore::getSystemTime();
-  if (lastFlush_ && now >= *lastFlush_ && now < *lastFlush_ + LIVE_LOG_FLUSH_INTERVAL)
+  // Asked at every fix: the coarse clock is read, and the interval shortened by its tick, so that no line waits longer
+  // than the interval for its flush.
+  const double now = kelCore::getCoarseSystemTime();
+  if (lastFlush_ && now >= *lastFlush_ &&
+      now < *lastFlush_ + LIVE_LOG_FLUSH_INTERVAL - kelCore::coarseSystemTimeResolution())
     return;
   lastFlush_ = now;
   // A flush that fails leaves the stream bad, and the close then tells it.

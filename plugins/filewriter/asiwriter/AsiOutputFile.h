@@ -65,10 +65,10 @@ public:
   double keptThrough() const { return keptThrough_; }
   /// The attached output; only valid while `isAttached`.
   std::ostream& stream();
-  /// Flushes a live log's output where the system time (kelCore::getSystemTime) lies LIVE_LOG_FLUSH_INTERVAL or more
-  /// after its last flush, or before it, or where it was not flushed since it opened: a kill ends a log at a moment of
-  /// the wall clock, so what it loses is bounded by wall-clock time however fast the scenario time runs, and a clock
-  /// set back does not stop the flushes. A save is not flushed before its close.
+  /// Flushes a live log's output where the system time (kelCore::getCoarseSystemTime) lies LIVE_LOG_FLUSH_INTERVAL, less
+  /// that clock's tick, or more after its last flush, or before it, or where it was not flushed since it opened: a kill
+  /// ends a log at a moment of the wall clock, so what it loses is bounded by wall-clock time however fast the scenario
+  /// time runs, and a clock set back does not stop the flushes. A save is not flushed before its close.
   void flushWhenDue();
   /// The directory part of the name last opened, with '/' separators.
   const std::string& directory() const;

@@ -346,6 +346,7 @@ void LiveLoggingAdapter::endRun_()
   lastTime_ = -1.0;
   active_ = false;
   // The model objects refer to the format: they go first.
+  platformsFound_.clear();
   entities_.clear();
   format_.reset();
 }
@@ -409,10 +410,27 @@ bool LiveLoggingAdapter::passGate_(double time)
 template <typename Kind>
 Kind* LiveLoggingAdapter::find_(double time, unsigned long mapIndex)
 {
-  if (!passGate_(time))
-    return nullptr;
+  return passGate_(time) ? mapped_<Kind>(mapIndex) : nullptr;
+}
+
+template <typename Kind>
+Kind* LiveLoggingAdapter::mapped_(uint64_t mapIndex) const
+{
   const auto found = entities_.find(mapIndex);
   return found == entities_.end() ? nullptr : dynamic_cast<Kind*>(found->second.get());
+}
+
+Platform* LiveLoggingAdapter::findPlatform_(double time, unsigned long id)
+{
+  if (!passGate_(time))
+    return nullptr;
+  const auto known = platformsFound_.find(id);
+  if (known != platformsFound_.end())
+    return known->second;
+  Platform* const platform = mapped_<Platform>(id);
+  if (platform != nullptr)
+    platformsFound_.emplace(id, platform);
+  return platform;
 }
 
 void LiveLoggingAdapter::addChild_(Entity& host, ChildEntity* child)
@@ -541,7 +559,7 @@ void LiveLoggingAdapter::removeDataTable(double time, long tableId)
 
 void LiveLoggingAdapter::addDataPoint(double time, unsigned long id, const DOVeri::PIPlatformPoint* point)
 {
-  Platform* platform = find_<Platform>(time, id);
+  Platform* platform = findPlatform_(time, id);
   if (platform == nullptr)
     return;
   format_->noteStoredPlatformPoint(id, *point);
@@ -662,6 +680,7 @@ void LiveLoggingAdapter::removePlatformBeamOrGate(double time, unsigned long id,
 
 void LiveLoggingAdapter::removeObject_(double time, unsigned long mapIndex)
 {
+  platformsFound_.clear();
   std::unique_ptr<Entity> entity = std::move(entities_[mapIndex]);
   entities_.erase(mapIndex);
   std::vector<Entity*> removed;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include "pluginapi/LiveLoggingInterface.h"
 #include "plugins/filewriter/format/FileWriterPreferences.h"
 
@@ -138,6 +139,11 @@ private:
   /// Passes the gate and finds the object of the kind; null when the call ends here.
   template <typename Kind>
   Kind* find_(double time, unsigned long mapIndex);
+  /// The object of the kind under the map index; null where there is none.
+  template <typename Kind>
+  Kind* mapped_(uint64_t mapIndex) const;
+  /// As find_ for a platform, which a fix finds among the platforms found before (platformsFound_).
+  Platform* findPlatform_(double time, unsigned long id);
   /// Stores a new child under its map index and adds it to its host.
   void addChild_(Entity& host, ChildEntity* child);
   /// A new object made while a transition is pending takes part in it, so that what it gets after the
@@ -187,6 +193,9 @@ private:
   double haltTime_ = -1.0;
   bool haltArmed_ = false;
   std::map<uint64_t, std::unique_ptr<Entity>> entities_;
+  /// The platforms of the entity map that fixes found, by their ids: one probe at a fix where the map walks its tree.
+  /// Cleared wherever an object leaves the map.
+  std::unordered_map<uint64_t, Platform*> platformsFound_;
   uint64_t tableCounter_ = 0;
   std::string scenarioIdentifier_;
   std::unique_ptr<PluginUtils::GlFunctions> boxGl_;

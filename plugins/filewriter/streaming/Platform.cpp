@@ -89,9 +89,8 @@ void Platform::writePoints_(double t0, double t1)
 {
   if (points_.empty())
     return;
-  while (!points_.empty() && points_.front().time < t0)
-    points_.pop_front();
-  auto next = points_.begin();
+  auto next = std::find_if(points_.begin(), points_.end(),
+    [t0](const DOVeri::PIPlatformPoint& point) { return !(point.time < t0); });
   for (; next != points_.end() && next->time <= t1; ++next)
     writePoint_(*next);
   points_.erase(points_.begin(), next);
@@ -172,7 +171,7 @@ void Platform::makePlatform_(double t)
     DOVeri::PIPlatformPoint start;
     if (hostPoint_(dataStartTime_, DOVeri::PI_RETRIEVE_INTERPOLATE, start))
     {
-      points_.push_front(start);
+      points_.insert(points_.begin(), start);
       ++count;
     }
   }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <string>
+#include <vector>
 #include "pluginapi/LiveLoggingInterface.h"
 #include "pluginapi/PIPlatformPoint.h"
 #include "plugins/filewriter/streaming/Entity.h"
@@ -82,7 +82,9 @@ private:
   /// Makes such a platform from the host's points at this file's start and at t1.
   void makeFromTheHost_(double t1);
 
-  std::deque<DOVeri::PIPlatformPoint> points_;
+  /// The points not yet written, ascending by time. A live feed's fix that lies ahead of the scenario time waits here
+  /// for the next: the room stays from fix to fix, where a deque's would be given back and taken again.
+  std::vector<DOVeri::PIPlatformPoint> points_;
   DOVeri::PIPlatformPoint staticPoint_;
   State state_ = NotMade;
   State savedState_ = NotMade;

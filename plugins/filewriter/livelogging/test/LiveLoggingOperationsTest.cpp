@@ -194,6 +194,41 @@ TEST(LiveLoggingOperationsTest, ASecondCreateChangesNothingAndExpiringGenericDat
     kelTest::keywordLines(text, "GenericData"));
 }
 
+// A platform removed during a run and made again under its id takes the fixes that follow: a fix finds the new one,
+// not what took the old one's place, here another platform made in the room it left.
+TEST(LiveLoggingOperationsTest, AFixAfterItsPlatformIsRemovedAndMadeAgainGoesToTheNewPlatform)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("again.asi");
+  uint64_t other = 0;
+  {
+    LiveOperationsRun run(file);
+    run.start(100.0);
+    const uint64_t ship = run.createShip(101.0);
+    run.host.scenario.setTime(102.0);
+    const DOVeri::PIPlatformPoint fix = LiveOperationsRun::pointAt(102.0);
+    EXPECT_EQ(0, DOVeri::addDataPoint(ship, &fix));
+    run.adapter.removePlatformBeamOrGate(103.0, ship, true);
+    // Another platform is made first, in the room the old one left.
+    other = run.createShip(103.5);
+    const DOVeri::PIPlatformPoint made = LiveOperationsRun::pointAt(104.0, 0.7);
+    run.adapter.createPlatform(104.0, ship, &run.header, &made);
+    const DOVeri::PIPlatformPoint next = LiveOperationsRun::pointAt(105.0, 0.7);
+    run.adapter.addDataPoint(105.0, ship, &next);
+    run.stop(110.0);
+  }
+  const std::string text = liveOperationsText(file);
+  const std::vector<std::string> points = kelTest::keywordLines(text, "PlatformData");
+  const auto at = [&points](uint64_t platform, const std::string& time) {
+    const std::string start = "PlatformData " + std::to_string(platform) + " \"" + time + "\" ";
+    return std::count_if(
+      points.begin(), points.end(), [&start](const std::string& line) { return line.rfind(start, 0) == 0; });
+  };
+  EXPECT_EQ(1, at(1, "104")) << text;
+  EXPECT_EQ(1, at(1, "105")) << text;
+  EXPECT_EQ(0, at(other, "105")) << text;
+}
+
 // A column added to a table already written continues it under the next file table id and the name
 // "<name>_Modified_<revision>"; a column added before the table was written changes nothing.
 TEST(LiveLoggingOperationsTest, AColumnAddedToAWrittenTableContinuesItUnderAModifiedName)

@@ -770,7 +770,9 @@ TEST_F(AsiFormatTest, ALiveLogToldOfTheStoredPointsWritesWhatALogAskingTheStoreA
     {
       const DOVeri::PIPlatformPoint point = fix(step.time, step.heading);
       if (step.action == STORE || step.action == STORE_UNTOLD)
+      {
         ASSERT_EQ(0, DOVeri::addDataPoint(id, &point)) << row.what;
+      }
       if (step.action == STORE)
         told.noteStoredPlatformPoint(id, point);
       if (step.action == DROP)

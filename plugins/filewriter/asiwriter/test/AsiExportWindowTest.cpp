@@ -1310,12 +1310,14 @@ TEST(AsiExportWindowTest, AWindowLateInALongTrackWithoutAnglesHoldsTheOrientatio
 // positions alone that turn and stand, a track that begins at rest, a buoy that gives its heading at some fixes only
 // and no velocity, and a car, a start at rest and a ride across a pause of its receiver that give speeds and no
 // courses, as a receiver's GPX file does, beside a boat of velocities without attitude. Exported whole and over
-// windows that begin on a leg, in the truck's stop and in the buoy's rest, and read back with the same setting, the
-// file draws at every time the heading and pitch the scene drew. (Read back, the host's angles written as given were
-// blended over each leg, 45 degrees midway along the car's north leg where the scene draws 0 and 160 along the ride's
-// pause where it draws 200; a window begun in a stop read back without a heading.) With the setting off in both, the
-// read-back draws what the scene draws. Exported whole or over a window begun on a leg, the tracks of positions alone
-// are written as positions alone: read back with the setting off, they hold no angles.
+// windows that begin on a leg, in the truck's stop and in the buoy's rest, or at the first fixes and end in the stop
+// the start begins with or at its last fix, before the move the scene heads that stop with, and read back with the
+// same setting, the file draws at every time the heading and pitch the scene drew. (Read back, the host's angles
+// written as given were blended over each leg, 45 degrees midway along the car's north leg where the scene draws 0
+// and 160 along the ride's pause where it draws 200; a window begun in a stop read back without a heading, and one
+// that ends in the start's stop north where the scene draws 45.1.) With the setting off in both, the read-back draws
+// what the scene draws. Exported whole or over a window begun on a leg, the tracks of positions alone are written as
+// positions alone: read back with the setting off, they hold no angles.
 TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheSceneDrewOnEveryKindOfTrack)
 {
   kelTest::ScratchDirectory scratch;
@@ -1325,7 +1327,8 @@ TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheSceneDrewOnEvery
     double start, end;
     bool positionsAlone;
   } rows[] = {{true, 0.0, 2000.0, true}, {true, 35.0, 205.0, true}, {true, 100.0, 220.0, false},
-    {true, 900.0, 930.0, false}, {false, 0.0, 2000.0, false}, {false, 35.0, 205.0, false}};
+    {true, 900.0, 930.0, false}, {true, 0.0, 20.0, false}, {true, 0.0, 30.0, false}, {false, 0.0, 2000.0, false},
+    {false, 35.0, 205.0, false}};
   for (const auto& row : rows)
   {
     const std::string what = std::string(row.generate ? "generated" : "not generated") + " over " +

@@ -672,11 +672,12 @@ std::optional<AsiFormat::FirstLine> AsiFormat::firstLine_(uint64_t platformId, d
   if (!drawn || (atTheFirstPoint && !headsTheStopAfterTheWindow_(platformId, time)))
     return std::nullopt;
   // Where the platform moves on from the line: where the scene starts that leg moving, as it draws the line, the line
-  // goes without.
+  // goes without, unless the read-back works the line's angles out towards another place than the scene's leg.
   const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
   DOVeri::PIPlatformPoint after;
   kelCore::Vec3 place;
-  if (DOVeri::getDataPoint(platformId, time + AFTER_A_LINE, &after, DOVeri::PI_RETRIEVE_INTERPOLATE, earthFixed) != 0 ||
+  if (nextTimeHoldsTwoPlaces_(platformId, time) ||
+      DOVeri::getDataPoint(platformId, time + AFTER_A_LINE, &after, DOVeri::PI_RETRIEVE_INTERPOLATE, earthFixed) != 0 ||
       !isSet(after.orientation) || !isSet(after.velocity) ||
       kelCore::v3Length(kelCore::Vec3(after.velocity.x, after.velocity.y, after.velocity.z)) < STANDING_SPEED ||
       kelCore::CoordinateConverter::convertEcefToGeodeticPos(
@@ -708,6 +709,21 @@ bool AsiFormat::headsTheStopAfterTheWindow_(uint64_t platformId, double time) co
     return next.time > options_.endTime() && end && standsThere(*end);
   }
   return false;
+}
+
+bool AsiFormat::nextTimeHoldsTwoPlaces_(uint64_t platformId, double time)
+{
+  const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
+  DOVeri::PIPlatformPoint next;
+  if (DOVeri::getDataPoint(platformId, time, &next, DOVeri::PI_RETRIEVE_NEXT, earthFixed) != 0)
+    return false;
+  std::vector<DOVeri::PIPlatformPoint> atTheTime;
+  DOVeri::getDataPoints(platformId, next.time, next.time, &atTheTime, earthFixed);
+  const auto positionOf = [](const DOVeri::PIPlatformPoint& point) {
+    return kelCore::Vec3(point.position.x, point.position.y, point.position.z);
+  };
+  return atTheTime.size() > 1 &&
+    !kelCore::Standing::stands(positionOf(atTheTime.front()), positionOf(atTheTime.back()));
 }
 
 bool AsiFormat::turnsAtTheFirstLine_(uint64_t platformId, double time, const kelCore::Vec3& position,

@@ -229,7 +229,8 @@ private:
   };
   /// What the scene draws the platform with at its first line of the file at the time, without a velocity, where the
   /// read-back would not draw it so: for a line without angles (`hasAngles` false) the angles, where the platform has
-  /// points before the time, and, for a save, unless the scene draws it moving on from there with those angles; for a
+  /// points before the time or a save's window ends in the stop its first point begins, and, for a save, unless the
+  /// scene draws it moving on from there with those angles, which the read-back works out towards one place; for a
   /// live log's line after the platform's first point the velocity too, which the host worked out from the point
   /// before; and for a save whose first move away from the line, or a point of the stop before it, the host was given a
   /// velocity at, which its line carries, the angles and the velocity at any first line. The read-back has no leg
@@ -237,6 +238,12 @@ private:
   /// those out at the move too. A live log cannot tell yet where the platform goes on. None where the scene draws no
   /// angles there.
   std::optional<FirstLine> firstLine_(uint64_t platformId, double time, bool hasAngles);
+  /// Whether the scene heads the platform, standing at the time, from a first move away from there that comes after the
+  /// save's window, which the file then does not hold: the window ends in the stop, or at its end.
+  bool headsTheStopAfterTheWindow_(uint64_t platformId, double time) const;
+  /// Whether the platform's next time after the time holds points at two places: the read-back works out the angles
+  /// of a first line before them towards the last, where the scene starts the leg towards the first.
+  static bool nextTimeHoldsTwoPlaces_(uint64_t platformId, double time);
   /// Whether the scene starts the leg after the platform's line at the time, at the earth-fixed position, with other
   /// angles than the earth-fixed ones it draws there: as where the host works out the line's angles from the last
   /// point of the next time, while the leg runs to the first.

@@ -9,6 +9,7 @@
 #include <vector>
 #include "core/geodesy/CoordinateSystem.h"
 #include "core/geodesy/SmoothMotion.h"
+#include "core/geodesy/Standing.h"
 #include "core/geodesy/VectorMath.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriEntities.h"
@@ -666,14 +667,17 @@ std::optional<AsiFormat::FirstLine> AsiFormat::firstLine_(uint64_t platformId, d
   // first line north and level, and at rest.
   if (!firstMoveVelocityWorkedOut_(platformId, time))
     return drawn || hasAngles ? std::optional<FirstLine>(FirstLine{drawn, true}) : std::nullopt;
-  if (!drawn || atTheFirstPoint)
+  // At the platform's first point the read-back heads a stop from the first move, as the host does, where the window
+  // holds that move.
+  if (!drawn || (atTheFirstPoint && !headsTheStopAfterTheWindow_(platformId, time)))
     return std::nullopt;
   // Where the platform moves on from the line: where the scene starts that leg moving, as it draws the line, the line
-  // goes without.
+  // goes without, unless the read-back works the line's angles out towards another place than the scene's leg.
   const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
   DOVeri::PIPlatformPoint after;
   kelCore::Vec3 place;
-  if (DOVeri::getDataPoint(platformId, time + AFTER_A_LINE, &after, DOVeri::PI_RETRIEVE_INTERPOLATE, earthFixed) != 0 ||
+  if (nextTimeHoldsTwoPlaces_(platformId, time) ||
+      DOVeri::getDataPoint(platformId, time + AFTER_A_LINE, &after, DOVeri::PI_RETRIEVE_INTERPOLATE, earthFixed) != 0 ||
       !isSet(after.orientation) || !isSet(after.velocity) ||
       kelCore::v3Length(kelCore::Vec3(after.velocity.x, after.velocity.y, after.velocity.z)) < STANDING_SPEED ||
       kelCore::CoordinateConverter::convertEcefToGeodeticPos(
@@ -681,6 +685,45 @@ std::optional<AsiFormat::FirstLine> AsiFormat::firstLine_(uint64_t platformId, d
       turns(place, *drawn, kelCore::Vec3(after.orientation.x, after.orientation.y, after.orientation.z)))
     return FirstLine{drawn, false};
   return std::nullopt;
+}
+
+bool AsiFormat::headsTheStopAfterTheWindow_(uint64_t platformId, double time) const
+{
+  const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
+  const std::optional<DOVeri::PIPlatformPoint> from = drawnAt_(platformId, time, earthFixed);
+  if (!from)
+    return false;
+  const kelCore::Vec3 place(from->position.x, from->position.y, from->position.z);
+  const auto standsThere = [&place](const DOVeri::PIPlatformPoint& point) {
+    return kelCore::Standing::stands(place, kelCore::Vec3(point.position.x, point.position.y, point.position.z));
+  };
+  // The stop's stored points up to the first away from it; the window holds the move where that point lies in it, or
+  // where the window's end lies after the stop.
+  DOVeri::PIPlatformPoint next;
+  for (double at = time;
+       DOVeri::getDataPoint(platformId, at, &next, DOVeri::PI_RETRIEVE_NEXT, earthFixed) == 0; at = next.time)
+  {
+    if (standsThere(next))
+      continue;
+    const std::optional<DOVeri::PIPlatformPoint> end = drawnAt_(platformId, options_.endTime(), earthFixed);
+    return next.time > options_.endTime() && end && standsThere(*end);
+  }
+  return false;
+}
+
+bool AsiFormat::nextTimeHoldsTwoPlaces_(uint64_t platformId, double time)
+{
+  const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
+  DOVeri::PIPlatformPoint next;
+  if (DOVeri::getDataPoint(platformId, time, &next, DOVeri::PI_RETRIEVE_NEXT, earthFixed) != 0)
+    return false;
+  std::vector<DOVeri::PIPlatformPoint> atTheTime;
+  DOVeri::getDataPoints(platformId, next.time, next.time, &atTheTime, earthFixed);
+  const auto positionOf = [](const DOVeri::PIPlatformPoint& point) {
+    return kelCore::Vec3(point.position.x, point.position.y, point.position.z);
+  };
+  return atTheTime.size() > 1 &&
+    !kelCore::Standing::stands(positionOf(atTheTime.front()), positionOf(atTheTime.back()));
 }
 
 bool AsiFormat::turnsAtTheFirstLine_(uint64_t platformId, double time, const kelCore::Vec3& position,

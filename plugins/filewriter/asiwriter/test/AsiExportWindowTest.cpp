@@ -1310,12 +1310,14 @@ TEST(AsiExportWindowTest, AWindowLateInALongTrackWithoutAnglesHoldsTheOrientatio
 // positions alone that turn and stand, a track that begins at rest, a buoy that gives its heading at some fixes only
 // and no velocity, and a car, a start at rest and a ride across a pause of its receiver that give speeds and no
 // courses, as a receiver's GPX file does, beside a boat of velocities without attitude. Exported whole and over
-// windows that begin on a leg, in the truck's stop and in the buoy's rest, and read back with the same setting, the
-// file draws at every time the heading and pitch the scene drew. (Read back, the host's angles written as given were
-// blended over each leg, 45 degrees midway along the car's north leg where the scene draws 0 and 160 along the ride's
-// pause where it draws 200; a window begun in a stop read back without a heading.) With the setting off in both, the
-// read-back draws what the scene draws. Exported whole or over a window begun on a leg, the tracks of positions alone
-// are written as positions alone: read back with the setting off, they hold no angles.
+// windows that begin on a leg, in the truck's stop and in the buoy's rest, or at the first fixes and end in the stop
+// the start begins with or at its last fix, before the move the scene heads that stop with, and read back with the
+// same setting, the file draws at every time the heading and pitch the scene drew. (Read back, the host's angles
+// written as given were blended over each leg, 45 degrees midway along the car's north leg where the scene draws 0
+// and 160 along the ride's pause where it draws 200; a window begun in a stop read back without a heading, and one
+// that ends in the start's stop north where the scene draws 45.1.) With the setting off in both, the read-back draws
+// what the scene draws. Exported whole or over a window begun on a leg, the tracks of positions alone are written as
+// positions alone: read back with the setting off, they hold no angles.
 TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheSceneDrewOnEveryKindOfTrack)
 {
   kelTest::ScratchDirectory scratch;
@@ -1325,7 +1327,8 @@ TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheSceneDrewOnEvery
     double start, end;
     bool positionsAlone;
   } rows[] = {{true, 0.0, 2000.0, true}, {true, 35.0, 205.0, true}, {true, 100.0, 220.0, false},
-    {true, 900.0, 930.0, false}, {false, 0.0, 2000.0, false}, {false, 35.0, 205.0, false}};
+    {true, 900.0, 930.0, false}, {true, 0.0, 20.0, false}, {true, 0.0, 30.0, false}, {false, 0.0, 2000.0, false},
+    {false, 35.0, 205.0, false}};
   for (const auto& row : rows)
   {
     const std::string what = std::string(row.generate ? "generated" : "not generated") + " over " +
@@ -1421,11 +1424,13 @@ TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTh
 // while the leg runs to the first, and windows begun at two fixes at one time, on a leg and after a rest. The read-back
 // takes a first fix's heading and velocity from the move after it only where it works them out at the move too, and
 // works out no angles at the first time of the file for a line that another at that time follows or comes after, nor
-// the velocity for the line after; exported and read back in the host a user has (Generate Orientation on), whole or
-// over the window, the file draws each at every half second with the heading, pitch, position and velocity the scene
-// drew, rather than north, level and at rest at its first fix (357.5 degrees drawn, 0 read back; 75.3 before the
-// fixes at one time and at the window's start; 8.7 m/s apart after the rest), or blending the stop into the typed
-// heading.
+// the velocity for the line after; and a window begun on a climbing leg whose next fix is the first of two at one time,
+// the second further on, before a rest, where the read-back works out the first line's angles towards the second
+// while the scene draws the leg to the first. Exported and read back in the host a user has (Generate Orientation on),
+// whole or over the window, the file draws each at every half second with the heading, pitch, position and velocity
+// the scene drew, rather than north, level and at rest at its first fix (357.5 degrees drawn, 0 read back; 75.3
+// before the fixes at one time and at the window's start; 8.7 m/s apart after the rest), pitched 2.5 degrees where
+// the scene draws 6.0 at the climbing leg's window start, or blending the stop into the typed heading.
 TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVelocityTheSceneDrewThere)
 {
   using kelTest::headingTracks::Fix;
@@ -1459,6 +1464,10 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
       {{0, 0, 0, 0}, {2, 0, 0, 0}, {4, 0, 0, NONE}, {4, 0, 17.4, NONE}, {6, -14.4, 25.5, 8.3, NAN, 2.9},
         {8, -28.8, 33.7, NONE, NAN, 5.8}, {10, -43.1, 41.9, NONE, NAN, 8.8}},
       4.0},
+    {"a window from a leg before two fixes at one time and a rest",
+      {{0, 0, 0, NONE}, {1, 14, 2, NONE, NAN, 1.5}, {2, 28, 4, NONE, NAN, 3}, {2, 48, 7, NONE, NAN, 3},
+        {3, 48, 7, NONE, NAN, 3}},
+      1.0},
   };
   for (const auto& row : rows)
   {

@@ -2228,6 +2228,46 @@ TEST(LiveLoggingRunTest, AKilledAsiLogKeepsEveryFixButThoseOfTheLastTwoSeconds)
   }
 }
 
+// In files of 20 s, a boat reports every 600 s, each fix thirty file boundaries after the one before, the wall clock
+// running with the scenario's after it: the files of the pause close at once, and two seconds after the fix it is on
+// the disk in the file of its interval. Closed one a periodic call, the files of the pause held it back in memory
+// while they caught up (two seconds after the fix of 700 s, the log was still some files short of the file of 680 s
+// that holds it).
+TEST(LiveLoggingRunTest, AFixPastManyFileBoundariesIsOnTheDiskInTheFileOfItsIntervalWithinTwoSeconds)
+{
+  kelTest::ScratchDirectory scratch;
+  kelTest::ScopedSystemTime clock;
+  kelTest::DataSettings freshHome(true);
+  LiveHost live;
+  live.api.setSettings(&freshHome);
+  live.adapter.setInterval(true, 20.0);
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(scratch.file("boat.asi"), 100.0));
+  const DOVeri::PIPlatformHeader header("boat", 0, "ship.ive");
+  const DOVeri::PIPlatformPoint first = turningBoatAt(100.0);
+  const uint64_t boat = DOVeri::createPlatform(&header, &first);
+  for (const double time : {700.0, 1300.0})
+  {
+    SCOPED_TRACE(time);
+    live.scenario.setTime(time);
+    const DOVeri::PIPlatformPoint fix = turningBoatAt(time);
+    ASSERT_EQ(0, DOVeri::addDataPoint(boat, &fix));
+    kelTest::runWallClock(clock, live.adapter, FileWriterLib::LIVE_LOG_FLUSH_INTERVAL,
+      [&](double ran) { live.scenario.setTime(time + ran); });
+    size_t holding = 0;
+    for (const std::string& file : filesIn(scratch.path()))
+    {
+      const std::vector<double> times = lineTimesIn(file)[boat];
+      if (std::find(times.begin(), times.end(), time) != times.end())
+      {
+        ++holding;
+        EXPECT_EQ(live.adapter.currentFilename(), file);
+      }
+    }
+    EXPECT_EQ(1u, holding);
+  }
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+}
+
 // In a fresh home, a live log begins at 1100 s while a platform that reported from 1080 s stands at its start, and the
 // platform first moves, north-east, at 1120 s: given speeds, nil at rest, and no courses, or positions alone. Read
 // back, the log draws at every half second what the scene drew once the move came, the first move's heading over the

@@ -186,6 +186,14 @@ bool laterWithoutAnglesAt(const std::vector<DOVeri::PIPlatformPoint>& points, si
   return false;
 }
 
+/// Whether the host stores a point of the platform at the time; a live log's line at a time without one, as a file's
+/// end amid a pause of the feed, carries the point the host draws there.
+bool storedAt(uint64_t platformId, double time)
+{
+  std::vector<DOVeri::PIPlatformPoint> at;
+  return DOVeri::getDataPoints(platformId, time, time, &at) == 0 && !at.empty();
+}
+
 /// The span that holds about READ_AHEAD_TIMES of the platform's stored points at their mean density from its first
 /// time to the last, the whole span for a platform of no more points; unbounded where all lie at one time.
 double meanPieceSpan(uint64_t platformId, double earliest, double latest)
@@ -761,8 +769,10 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
       return end;
     }
   }
+  // A live log's end of a file amid a leg carries the angles the host draws there, which it worked out over the leg.
   if (!endWorkedOut && !endWorkedOutAgain &&
-      !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, line.time)))
+      !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, line.time)) &&
+      !(!saves_ && coordinate.hasOrientation() && !storedAt(platformId, time)))
     return end;
   end.stored = stored;
   // The ends written with a velocity with a digit more of it where their rounding strays the cubic the scene draws

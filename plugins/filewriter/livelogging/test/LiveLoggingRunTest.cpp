@@ -1897,15 +1897,29 @@ kelTest::Track carWithATypedHeading(double t0)
   return car;
 }
 
+/// A ride of positions alone across a pause, as rideAcrossAPause, whose user typed a heading of 150 degrees at its
+/// last fix before the pause, at 100 s, on its leg at 120 degrees.
+kelTest::Track rideWithAHeadingTypedBeforeItsPause(double t0)
+{
+  kelTest::Track ride = kelTest::rideAcrossAPause(t0);
+  ride.name = "ride with a heading typed before its pause";
+  for (DOVeri::PIPlatformPoint& point : ride.points)
+    point.velocity = DOVeri::PI_INVALID_POINT;
+  ride.points[10].orientation = DOVeri::PIPoint(150.0 * kelCore::DEG2RAD, 0.0, 0.0);
+  return ride;
+}
+
 // In the host a user has, a live log in files of an interval, begun at a track's first fix, stops at a time at or
 // after the last fix it logs. Every file the run leaves opens in the file reader and draws, at every half second of its
 // interval, the heading and pitch the scene drew: a file whose interval lies in a pause of the feed, as the scene draws
 // the platform across the pause, and the file begun at a last fix on a boundary, with that fix (both held nothing,
 // which the reader does not open); and a file begun at a fix with a typed heading, where the scene holds over the leg
 // after it the heading it works out for the next fix (read back, it blended the typed heading into it, 5 degrees off
-// midway); and files of 10 s, shorter than the late span, whose next boundary passes before the late span of the one
-// before ends (a file held the fixes up to that end, past its own, which the next one lacked, and the run left 11
-// files: read back, the file of the turn drew its leg straight from 1050 to 1070 s).
+// midway); and a file that ends in a pause after a fix with a typed heading, where the scene holds over the pause the
+// heading it works out for the fix after it (read back, the file blended the typed heading into that of its end, 50
+// degrees off half a second after the fix); and files of 10 s, shorter than the late span, whose next boundary passes
+// before the late span of the one before ends (a file held the fixes up to that end, past its own, which the next one
+// lacked, and the run left 11 files: read back, the file of the turn drew its leg straight from 1050 to 1070 s).
 TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInterval)
 {
   const struct
@@ -1917,6 +1931,7 @@ TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInter
     size_t files;
   } cases[] = {
     {"a ride across a pause of whole files", kelTest::rideAcrossAPause(1000.0), 600.0, 3000.0, 4},
+    {"a file ending in a pause after a typed heading", rideWithAHeadingTypedBeforeItsPause(1000.0), 600.0, 3000.0, 4},
     {"a last fix on a boundary, stopped at it", kelTest::carTurningNorth(1000.0, false), 60.0, 1120.0, 3},
     {"a last fix on a boundary, stopped after it", kelTest::carTurningNorth(1000.0, false), 60.0, 1140.0, 3},
     {"a file begun at a typed heading", carWithATypedHeading(1000.0), 30.0, 1110.0, 4},

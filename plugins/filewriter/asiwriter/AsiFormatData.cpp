@@ -770,9 +770,9 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
     }
   }
   // A live log's end of a file amid a leg carries the angles the host draws there, which it worked out over the leg.
-  if (!endWorkedOut && !endWorkedOutAgain &&
-      !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, line.time)) &&
-      !(!saves_ && coordinate.hasOrientation() && !storedAt(platformId, time)))
+  const bool endDrawn = !saves_ && coordinate.hasOrientation() && !storedAt(platformId, time);
+  if (!endWorkedOut && !endWorkedOutAgain && !endDrawn &&
+      !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, line.time)))
     return end;
   end.stored = stored;
   // The ends written with a velocity with a digit more of it where their rounding strays the cubic the scene draws
@@ -830,7 +830,16 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
     const std::optional<kelCore::Vec3> from = line.coordinate.hasOrientation()
       ? std::optional<kelCore::Vec3>(lineEarthFixed->orientation())
       : anglesDrawnAt_(platformId, line.time);
-    if (!from || turns(place, *from, *starts))
+    // The read-back holds the orientation it works out at a line without angles fixed to the earth up to a file's
+    // drawn end, and turns only there, where the scene turns over the leg: as its angles follow the local level over a
+    // pause (a hundredth of a degree of pitch a kilometre on). The line's angles are then written too, and blended.
+    const std::optional<kelCore::Coordinate> endEarthFixed =
+      endDrawn && from && !line.coordinate.hasOrientation() ? earthFixed_(coordinate, frame) : std::nullopt;
+    kelCore::Vec3 endPlace;
+    const bool heldTurnsAtTheEnd = endEarthFixed &&
+      kelCore::CoordinateConverter::convertEcefToGeodeticPos(endEarthFixed->position(), endPlace) == 0 &&
+      turns(endPlace, *from, endEarthFixed->orientation());
+    if (!from || turns(place, *from, *starts) || heldTurnsAtTheEnd)
     {
       if (const std::optional<kelCore::Coordinate> start = withAngles_(line.coordinate, line.frame, *starts))
         writePlatformLine_(platformId, *last, line.time, line.frame, *start);

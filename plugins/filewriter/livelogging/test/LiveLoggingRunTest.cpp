@@ -1909,6 +1909,17 @@ kelTest::Track rideWithAHeadingTypedBeforeItsPause(double t0)
   return ride;
 }
 
+/// A van of positions alone that stands from `t0` for 20 s, a fix every 10 s, and whose next fix comes 1800 s later,
+/// 23.4 km north, and the one after it 10 s on.
+kelTest::Track vanParkedBeforeAPause(double t0)
+{
+  using namespace kelTest::headingTracks;
+  std::vector<Fix> fixes = drive(t0, 10.0, {{2, 0.0, 0.0}});
+  fixes.push_back({t0 + 1820.0, 0.0, 13.0 * 1800.0});
+  fixes.push_back({t0 + 1830.0, 0.0, 13.0 * 1810.0});
+  return {"van parked before a pause", pointsOf(fixes, 43.3, 5.9)};
+}
+
 // In the host a user has, a live log in files of an interval, begun at a track's first fix, stops at a time at or
 // after the last fix it logs. Every file the run leaves opens in the file reader and draws, at every half second of its
 // interval, the heading and pitch the scene drew: a file whose interval lies in a pause of the feed, as the scene draws
@@ -1917,9 +1928,12 @@ kelTest::Track rideWithAHeadingTypedBeforeItsPause(double t0)
 // after it the heading it works out for the next fix (read back, it blended the typed heading into it, 5 degrees off
 // midway); and a file that ends in a pause after a fix with a typed heading, where the scene holds over the pause the
 // heading it works out for the fix after it (read back, the file blended the typed heading into that of its end, 50
-// degrees off half a second after the fix); and files of 10 s, shorter than the late span, whose next boundary passes
-// before the late span of the one before ends (a file held the fixes up to that end, past its own, which the next one
-// lacked, and the run left 11 files: read back, the file of the turn drew its leg straight from 1050 to 1070 s).
+// degrees off half a second after the fix); and a file that ends in a pause after a stop of positions alone, where the
+// scene heads the pause north and level (read back, the file held the stop's orientation fixed to the earth up to its
+// end, pitched up a hundredth of a degree a kilometre on); and files of 10 s, shorter than the late span, whose next
+// boundary passes before the late span of the one before ends (a file held the fixes up to that end, past its own,
+// which the next one lacked, and the run left 11 files: read back, the file of the turn drew its leg straight from
+// 1050 to 1070 s).
 TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInterval)
 {
   const struct
@@ -1932,6 +1946,7 @@ TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInter
   } cases[] = {
     {"a ride across a pause of whole files", kelTest::rideAcrossAPause(1000.0), 600.0, 3000.0, 4},
     {"a file ending in a pause after a typed heading", rideWithAHeadingTypedBeforeItsPause(1000.0), 600.0, 3000.0, 4},
+    {"a file ending in a pause after a stop", vanParkedBeforeAPause(1000.0), 600.0, 2900.0, 4},
     {"a last fix on a boundary, stopped at it", kelTest::carTurningNorth(1000.0, false), 60.0, 1120.0, 3},
     {"a last fix on a boundary, stopped after it", kelTest::carTurningNorth(1000.0, false), 60.0, 1140.0, 3},
     {"a file begun at a typed heading", carWithATypedHeading(1000.0), 30.0, 1110.0, 4},

@@ -604,9 +604,14 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   else if (held != heldLines_.end())
     heldLines_.erase(held);
   writePlatformLine_(platformId, line, point.time, frame, coordinate, end.fineVelocity);
+  // A live log writes the point's own angles after a line that ends the leg with others at once, rather than at the
+  // file's close: a log killed before the next fix keeps what the scene drew at its latest, and the leg after it is
+  // started from them as from the end's (drawLeg_).
+  if (!saves_ && end.own)
+    writePlatformLine_(platformId, line, point.time, frame, *end.own);
   if (first)
     line.firstTime = point.time;
-  line.own = end.own;
+  line.own = saves_ ? end.own : std::nullopt;
   line.waits = waits;
   line.stored = end.stored;
   line.workedOut = end.workedOut;

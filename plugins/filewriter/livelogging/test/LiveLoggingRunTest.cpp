@@ -50,6 +50,7 @@
 #include "testing/LineDiff.h"
 #include "testing/LiveLogWallClock.h"
 #include "testing/LiveLoggingHost.h"
+#include "testing/ReadBackProperty.h"
 #include "testing/RecordedNotices.h"
 #include "testing/RefusedRenames.h"
 #include "testing/PluginDataHost.h"
@@ -2296,6 +2297,38 @@ TEST(LiveLoggingRunTest, AFixPastManyFileBoundariesIsOnTheDiskInTheFileOfItsInte
     EXPECT_EQ(1u, holding);
   }
   ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+}
+
+/// The fix of a boat off 43.7 N 5.9 E at the time, `east` and `north` metres from its mooring, with the velocity.
+DOVeri::PIPlatformPoint boatFixAt(double time, double east, double north, double eastSpeed, double northSpeed)
+{
+  const double latitude = 43.7 * kelCore::DEG2RAD;
+  const double longitude = 5.9 * kelCore::DEG2RAD + east / (kelCore::WGS_A * std::cos(latitude));
+  return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(latitude + north / kelCore::WGS_A, longitude, 0.0),
+    DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(eastSpeed, northSpeed, 0.0), DOVeri::PI_INVALID_POINT,
+    DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+}
+
+// In the host a user has, a boat's fixes give positions and velocities without attitude: it runs north-east at 20 m/s
+// from 100 s, stops at 104 s where it was at 102 s, and is 40 m on at 106 s, its velocity there 1.2 degrees off the
+// course from the stop. The scene draws the leg into that fix with the heading of the stop's first move, and the fix
+// with the heading of its velocity. A log of it killed 10 s later keeps the fix, and reads back drawing there what the
+// scene drew once it was the latest, where the log kept the fix's own heading back for the file's close (60 degrees
+// drawn, 58.9 read back).
+TEST(LiveLoggingRunTest, AKilledLogReadsBackItsLatestFixWithTheAnglesTheSceneDrewThere)
+{
+  const double course = 58.8 * kelCore::DEG2RAD;
+  const double heading = 60.0 * kelCore::DEG2RAD;
+  const double east = std::sin(course);
+  const double north = std::cos(course);
+  const kelTest::Track boat{"boat", {boatFixAt(100.0, 0.0, 0.0, 20.0 * east, 20.0 * north),
+    boatFixAt(102.0, 40.0 * east, 40.0 * north, 20.0 * east, 20.0 * north),
+    boatFixAt(104.0, 40.0 * east, 40.0 * north, 0.0, 0.0),
+    boatFixAt(106.0, 80.0 * east, 80.0 * north, 20.0 * std::sin(heading), 20.0 * std::cos(heading))}};
+  kelTest::ScratchDirectory scratch;
+  const kelTest::RoadRun killed{kelTest::Road::KILLED_LOG, 100.0, 116.0, 60.0};
+  kelTest::expectNoDifference(
+    kelTest::readBackDifferences<kelTest::PluginDataHost>(boat, killed, scratch.file("run")), killed.told());
 }
 
 // In a fresh home, a live log begins at 1100 s while a platform that reported from 1080 s stands at its start, and the

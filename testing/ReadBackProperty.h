@@ -507,13 +507,15 @@ inline ReadBackKinds kindsReadBackToday(Road road)
     // fix's heading from the move only where it works out the move's velocity, draws it north and level (2.25 degrees
     // drawn, 0 read back); a second line with the heading at that time is drawn after the first only past that time.
     kinds.tracks.someSpeeds = false;
-    // Pauses: a file that ends in a pause is closed when the first fix after it comes, and holds what the scene drew
-    // then, which the fixes after it may still change: a rest whose first move comes in a later file is read back
-    // north where the scene heads it with that move (58.8 degrees drawn, 0 read back), and the file's end in the
-    // pause, written with the angles the scene draws there, is blended from a heading given before it where the scene
-    // holds the one it works out after the pause (193.1 drawn, 203.0 read back). A file's first fix without a velocity
-    // followed only by that end reads back at rest (19.5 m/s apart), and an end amid a pause of a few minutes lies up
-    // to 1.03 cm from the scene.
+    // Pauses: a file begun amid a pause writes its first line as the host draws it when the first fix after the pause
+    // comes, which the fixes after that may still change: a pause that ends at a fix given at rest is a stop to the
+    // host, headed by the first move after it, and the file reads the pause back with the angles drawn before that
+    // move came (293.1 degrees drawn, 0 read back, pitched 0.09 degrees). An end amid a pause of a few minutes lies up
+    // to 1.17 cm from the scene on the leg into it. A killed log's file closed by the clock amid a pause, before the
+    // fix after it came, reads the stop or turn before the pause back up to 10.8 degrees off (a pitch of 0.011
+    // degrees where the scene holds the platform level); and a kill 17 s after a boundary in a pause finds the fixes
+    // held back over its late span, which ends at the first periodic call 15 s after the boundary, not yet on the
+    // disk (a log killed at 2432 s keeps none after the boundary at 2415 s).
     kinds.tracks.pauses = false;
     // Two points at one time that end a stop a log begins in, the second away from the first, both given at rest: the
     // log writes the stop's fixes as their positions alone at once, waiting for the heading of the first move, and the

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -311,19 +313,24 @@ struct LiveLog
 /// into the folder from the run's start in files of its interval; false where the log does not start. With a wall
 /// clock, the scenario's clock runs with it from fix to fix up to half a second before the next, the host's periodic
 /// call coming to the log as they run (runWallClock); the live clock takes no time within a tenth of a second of its
-/// own, and jumps to the fix's.
+/// own, and jumps to the fix's. `fed` is called after each fix and each periodic call, where it may look at the host
+/// and the log as they stand then.
 template <typename DataHost>
 bool feed(LiveLog<DataHost>& log, const Track& track, const RoadRun& run, const std::string& folder, bool logs,
-  ScopedSystemTime* wallClock = nullptr)
+  ScopedSystemTime* wallClock = nullptr, const std::function<void()>& fed = [] {})
 {
   double now = track.points.front().time;
   const auto setTime = [&](double time) {
     const auto runs = [&](double ran) {
+      fed();
       if (now + ran <= time - 0.5)
         log.live.scenario.setTime(now + ran);
     };
     if (wallClock != nullptr && time > now)
+    {
       runWallClock(*wallClock, log.adapter, time - now, runs);
+      fed();
+    }
     now = std::max(now, time);
     log.live.scenario.setTime(time);
   };
@@ -350,23 +357,31 @@ bool feed(LiveLog<DataHost>& log, const Track& track, const RoadRun& run, const 
     }
     else
       DOVeri::addDataPoint(platform, &point);
+    fed();
   }
   if (!started && !start())
     return false;
   setTime(run.end);
+  fed();
   return true;
 }
 
 /// The live log's run: the track's fixes fed one by one at their times, the log begun at the run's start and stopped
 /// at its end, or killed there in a child process whose wall clock runs with the scenario time, after which the parent
-/// feeds the same fixes to draw them. A killed log holds every fix from its start to the last before the kill's cost,
-/// and reads back as the scene drew the fixes up to the last it holds: the scene drew them so once that fix was the
-/// latest (the fixes after it may change how it draws the last ones, the leg to the next or a rest's heading).
+/// feeds and logs the same fixes to draw them. A killed log holds every fix from its start to the last before the
+/// kill's cost, and reads back as the scene drew the fixes up to the last it holds: the scene drew them so once that
+/// fix was the latest (the fixes after it may change how it draws the last ones, the leg to the next or a rest's
+/// heading).
 template <typename DataHost>
 std::vector<std::string> logged(const Track& track, const RoadRun& run, const std::string& folder,
   DataSettings& settings)
 {
   const bool killed = run.road == Road::KILLED_LOG;
+  // The folders of a killed log's files and of the parent's log of the same run, whose files close as the child's did.
+  const std::string logFolder = killed ? folder + "/killed" : folder;
+  const std::string drawnFolder = killed ? folder + "/drawn" : folder;
+  std::filesystem::create_directories(logFolder);
+  std::filesystem::create_directories(drawnFolder);
   std::vector<std::string> differences;
   RoadRun drawnRun = run;
   if (killed)
@@ -374,7 +389,7 @@ std::vector<std::string> logged(const Track& track, const RoadRun& run, const st
     const KilledChild child = inChildProcess([&](const HoldUntilKilled& holdUntilKilled) {
       ScopedSystemTime wallClock;
       LiveLog<DataHost> log(settings);
-      holdUntilKilled(feed(log, track, run, folder, true, &wallClock));
+      holdUntilKilled(feed(log, track, run, logFolder, true, &wallClock));
       return 0;
     });
     if (!child.held || !child.worked)
@@ -384,7 +399,7 @@ std::vector<std::string> logged(const Track& track, const RoadRun& run, const st
       if (point.time >= run.start && point.time <= run.end - KILL_COST)
         due = point.time;
     double kept = -HUGE_VAL;
-    for (const std::string& file : filesIn(folder))
+    for (const std::string& file : filesIn(logFolder))
       kept = std::max(kept, lastFixIn<DataHost>(file, settings));
     if (kept < due)
     {
@@ -397,29 +412,44 @@ std::vector<std::string> logged(const Track& track, const RoadRun& run, const st
       return differences;
     drawnRun.end = kept;
   }
+  // Each file begins an interval after the one before, when the first fix after its boundary arrives, and holds
+  // what arrives up to the next file's boundary; the last holds the rest of the run. A file is closed once the late
+  // span after its boundary is over, with what the host drew of its interval then: the fixes after that may still
+  // change how the scene draws it (a rest's heading from its first move, the leg across a pause), which the file
+  // cannot know. Each file closed while the fixes come is drawn as the scene stood at its close.
   std::vector<DrawnHeadings> drawn;
-  std::vector<std::string> files;
+  const auto drawOver = [&](double to) {
+    const double from = run.start + static_cast<double>(drawn.size()) * run.interval;
+    drawn.push_back(drawnHeadingsAt(timesEvery(0.5, from, std::min(to, from + run.interval))));
+  };
+  std::vector<std::string> written;
   {
     LiveLog<DataHost> log(settings);
-    if (!feed(log, track, drawnRun, folder, !killed))
+    std::string current;
+    const auto drawClosed = [&]() {
+      if (log.adapter.currentFilename() == current)
+        return;
+      current = log.adapter.currentFilename();
+      const size_t open = log.adapter.active() ? 1 : 0;
+      while (drawn.size() + open < filesIn(drawnFolder).size())
+        drawOver(HUGE_VAL);
+    };
+    std::optional<ScopedSystemTime> wallClock;
+    if (killed)
+      wallClock.emplace();
+    if (!feed(log, track, drawnRun, drawnFolder, true, wallClock ? &*wallClock : nullptr, drawClosed))
       return {run.told() + " does not start"};
-    if (!killed && log.adapter.stopLogging() != ZADezuri::PI_RECORDING_OK)
+    if (log.adapter.stopLogging() != ZADezuri::PI_RECORDING_OK)
       return {run.told() + " does not stop"};
-    // Each file begins an interval after the one before, when the first fix after its boundary arrives, and holds
-    // what arrives up to the next file's boundary; the last holds the rest of the run.
-    files = filesIn(folder);
-    for (size_t k = 0; k < files.size(); ++k)
-    {
-      const double from = run.start + static_cast<double>(k) * run.interval;
-      const double to = k + 1 < files.size() ? from + run.interval : drawnRun.end;
-      drawn.push_back(drawnHeadingsAt(timesEvery(0.5, from, to)));
-    }
+    written = filesIn(logFolder);
+    while (drawn.size() < written.size())
+      drawOver(drawn.size() + 1 < written.size() ? HUGE_VAL : drawnRun.end);
   }
-  for (size_t k = 0; k < files.size(); ++k)
+  for (size_t k = 0; k < written.size(); ++k)
   {
     if (drawn[k].empty())
       continue;
-    for (const std::string& difference : readBack<DataHost>(files[k], drawn[k], settings, run.told() + ", file " +
+    for (const std::string& difference : readBack<DataHost>(written[k], drawn[k], settings, run.told() + ", file " +
            std::to_string(k + 1)))
       differences.push_back(difference);
   }
@@ -489,13 +519,15 @@ inline ReadBackKinds kindsReadBackToday(Road road)
   kinds.runs.betweenFixes = false;
   if (road == Road::LIVE_LOG || road == Road::KILLED_LOG)
   {
-    // Pauses: a file that ends in a pause is closed when the first fix after it comes, and holds what the scene drew
-    // then, which the fixes after it may still change: a rest whose first move comes in a later file is read back
-    // north where the scene heads it with that move (58.8 degrees drawn, 0 read back), and the file's end in the
-    // pause, written with the angles the scene draws there, is blended from a heading given before it where the scene
-    // holds the one it works out after the pause (193.1 drawn, 203.0 read back). A file's first fix without a velocity
-    // followed only by that end reads back at rest (19.5 m/s apart), and an end amid a pause of a few minutes lies up
-    // to 1.03 cm from the scene.
+    // Pauses: a file begun amid a pause writes its first line as the host draws it when the first fix after the pause
+    // comes, which the fixes after that may still change: a pause that ends at a fix given at rest is a stop to the
+    // host, headed by the first move after it, and the file reads the pause back with the angles drawn before that
+    // move came (293.1 degrees drawn, 0 read back, pitched 0.09 degrees). An end amid a pause of a few minutes lies up
+    // to 1.17 cm from the scene on the leg into it. A killed log's file closed by the clock amid a pause, before the
+    // fix after it came, reads the stop or turn before the pause back up to 10.8 degrees off (a pitch of 0.011
+    // degrees where the scene holds the platform level); and a kill 17 s after a boundary in a pause finds the fixes
+    // held back over its late span, which ends at the first periodic call 15 s after the boundary, not yet on the
+    // disk (a log killed at 2432 s keeps none after the boundary at 2415 s).
     kinds.tracks.pauses = false;
     // Two points at one time that end the stop at a platform's start, the second away from the first, both given at
     // rest, in a log begun in the stop or at their time: the log writes the stop's fixes, the first of the two among

@@ -187,6 +187,14 @@ bool laterWithoutAnglesAt(const std::vector<DOVeri::PIPlatformPoint>& points, si
   return false;
 }
 
+/// Whether the host stores a point of the platform at the time; a live log's line at a time without one, as a file's
+/// end amid a pause of the feed, carries the point the host draws there.
+bool storedAt(uint64_t platformId, double time)
+{
+  std::vector<DOVeri::PIPlatformPoint> at;
+  return DOVeri::getDataPoints(platformId, time, time, &at) == 0 && !at.empty();
+}
+
 /// The span that holds about READ_AHEAD_TIMES of the platform's stored points at their mean density from its first
 /// time to the last, the whole span for a platform of no more points; unbounded where all lie at one time.
 double meanPieceSpan(uint64_t platformId, double earliest, double latest)
@@ -636,9 +644,14 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   else if (held != heldLines_.end())
     heldLines_.erase(held);
   writePlatformLine_(platformId, line, point.time, frame, coordinate, end.fineVelocity);
+  // A live log writes the point's own angles after a line that ends the leg with others at once, rather than at the
+  // file's close: a log killed before the next fix keeps what the scene drew at its latest, and the leg after it is
+  // started from them as from the end's (drawLeg_).
+  if (!saves_ && end.own)
+    writePlatformLine_(platformId, line, point.time, frame, *end.own);
   if (first)
     line.firstTime = point.time;
-  line.own = end.own;
+  line.own = saves_ ? end.own : std::nullopt;
   line.waits = waits;
   line.stored = end.stored;
   line.workedOut = end.workedOut;
@@ -843,7 +856,9 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
       return end;
     }
   }
-  if (!endWorkedOut && !endWorkedOutAgain &&
+  // A live log's end of a file amid a leg carries the angles the host draws there, which it worked out over the leg.
+  const bool endDrawn = !saves_ && coordinate.hasOrientation() && !storedAt(platformId, time);
+  if (!endWorkedOut && !endWorkedOutAgain && !endDrawn &&
       !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, line.time)))
     return end;
   end.stored = stored;
@@ -902,7 +917,16 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
     const std::optional<kelCore::Vec3> from = line.coordinate.hasOrientation()
       ? std::optional<kelCore::Vec3>(lineEarthFixed->orientation())
       : anglesDrawnAt_(platformId, line.time);
-    if (!from || turns(place, *from, *starts))
+    // The read-back holds the orientation it works out at a line without angles fixed to the earth up to a file's
+    // drawn end, and turns only there, where the scene turns over the leg: as its angles follow the local level over a
+    // pause (a hundredth of a degree of pitch a kilometre on). The line's angles are then written too, and blended.
+    const std::optional<kelCore::Coordinate> endEarthFixed =
+      endDrawn && from && !line.coordinate.hasOrientation() ? earthFixed_(coordinate, frame) : std::nullopt;
+    kelCore::Vec3 endPlace;
+    const bool heldTurnsAtTheEnd = endEarthFixed &&
+      kelCore::CoordinateConverter::convertEcefToGeodeticPos(endEarthFixed->position(), endPlace) == 0 &&
+      turns(endPlace, *from, endEarthFixed->orientation());
+    if (!from || turns(place, *from, *starts) || heldTurnsAtTheEnd)
     {
       if (const std::optional<kelCore::Coordinate> start = withAngles_(line.coordinate, line.frame, *starts))
         writePlatformLine_(platformId, *last, line.time, line.frame, *start);

@@ -393,7 +393,10 @@ void LiveLoggingAdapter::ifNeededStartTransition_()
 
 void LiveLoggingAdapter::ifNeededEndTransition_(double time)
 {
-  if (intervalRun_ && transitionPending_ && time >= transitionTime_ + LIVE_LOG_LATE_SPAN)
+  // A time past several boundaries, as the first fix after a pause of the feed, ends every late span it is past at
+  // once: the fixes it brings are written into their own file now, rather than held back in memory while one file a
+  // call catches up.
+  while (intervalRun_ && transitionPending_ && time >= transitionTime_ + LIVE_LOG_LATE_SPAN)
     transitionFiles_();
 }
 

@@ -50,6 +50,7 @@
 #include "testing/LineDiff.h"
 #include "testing/LiveLogWallClock.h"
 #include "testing/LiveLoggingHost.h"
+#include "testing/ReadBackProperty.h"
 #include "testing/RecordedNotices.h"
 #include "testing/RefusedRenames.h"
 #include "testing/PluginDataHost.h"
@@ -1908,17 +1909,44 @@ kelTest::Track carWithTwoFixesAtOneTime(double t0)
   return {"car with two fixes at one time", kelTest::headingTracks::pointsOf(fixes, 43.3, 5.9)};
 }
 
+/// A ride of positions alone across a pause, as rideAcrossAPause, whose user typed a heading of 150 degrees at its
+/// last fix before the pause, at 100 s, on its leg at 120 degrees.
+kelTest::Track rideWithAHeadingTypedBeforeItsPause(double t0)
+{
+  kelTest::Track ride = kelTest::rideAcrossAPause(t0);
+  ride.name = "ride with a heading typed before its pause";
+  for (DOVeri::PIPlatformPoint& point : ride.points)
+    point.velocity = DOVeri::PI_INVALID_POINT;
+  ride.points[10].orientation = DOVeri::PIPoint(150.0 * kelCore::DEG2RAD, 0.0, 0.0);
+  return ride;
+}
+
+/// A van of positions alone that stands from `t0` for 20 s, a fix every 10 s, and whose next fix comes 1800 s later,
+/// 23.4 km north, and the one after it 10 s on.
+kelTest::Track vanParkedBeforeAPause(double t0)
+{
+  using namespace kelTest::headingTracks;
+  std::vector<Fix> fixes = drive(t0, 10.0, {{2, 0.0, 0.0}});
+  fixes.push_back({t0 + 1820.0, 0.0, 13.0 * 1800.0});
+  fixes.push_back({t0 + 1830.0, 0.0, 13.0 * 1810.0});
+  return {"van parked before a pause", pointsOf(fixes, 43.3, 5.9)};
+}
+
 // In the host a user has, a live log in files of an interval, begun at a track's first fix, stops at a time at or
 // after the last fix it logs. Every file the run leaves opens in the file reader and draws, at every half second of its
 // interval, the heading and pitch the scene drew: a file whose interval lies in a pause of the feed, as the scene draws
 // the platform across the pause, and the file begun at a last fix on a boundary, with that fix (both held nothing,
 // which the reader does not open); and a file begun at a fix with a typed heading, where the scene holds over the leg
 // after it the heading it works out for the next fix (read back, it blended the typed heading into it, 5 degrees off
-// midway); and files of 10 s, shorter than the late span, whose next boundary passes before the late span of the one
-// before ends (a file held the fixes up to that end, past its own, which the next one lacked, and the run left 11
-// files: read back, the file of the turn drew its leg straight from 1050 to 1070 s); and a file whose late span after
-// its boundary brings two fixes at one time, both held for it (it held the first alone, and read back drew the leg
-// after them from that one, 31 degrees off).
+// midway); and a file that ends in a pause after a fix with a typed heading, where the scene holds over the pause the
+// heading it works out for the fix after it (read back, the file blended the typed heading into that of its end, 50
+// degrees off half a second after the fix); and a file that ends in a pause after a stop of positions alone, where the
+// scene heads the pause north and level (read back, the file held the stop's orientation fixed to the earth up to its
+// end, pitched up a hundredth of a degree a kilometre on); and files of 10 s, shorter than the late span, whose next
+// boundary passes before the late span of the one before ends (a file held the fixes up to that end, past its own,
+// which the next one lacked, and the run left 11 files: read back, the file of the turn drew its leg straight from
+// 1050 to 1070 s); and a file whose late span after its boundary brings two fixes at one time, both held for it (it
+// held the first alone, and read back drew the leg after them from that one, 31 degrees off).
 TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInterval)
 {
   const struct
@@ -1930,6 +1958,8 @@ TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInter
     size_t files;
   } cases[] = {
     {"a ride across a pause of whole files", kelTest::rideAcrossAPause(1000.0), 600.0, 3000.0, 4},
+    {"a file ending in a pause after a typed heading", rideWithAHeadingTypedBeforeItsPause(1000.0), 600.0, 3000.0, 4},
+    {"a file ending in a pause after a stop", vanParkedBeforeAPause(1000.0), 600.0, 2900.0, 4},
     {"a last fix on a boundary, stopped at it", kelTest::carTurningNorth(1000.0, false), 60.0, 1120.0, 3},
     {"a last fix on a boundary, stopped after it", kelTest::carTurningNorth(1000.0, false), 60.0, 1140.0, 3},
     {"a file begun at a typed heading", carWithATypedHeading(1000.0), 30.0, 1110.0, 4},
@@ -2240,6 +2270,78 @@ TEST(LiveLoggingRunTest, AKilledAsiLogKeepsEveryFixButThoseOfTheLastTwoSeconds)
     }
     expectEveryFixButThoseOfTheLastTwoSeconds(feed, written);
   }
+}
+
+// In files of 20 s, a boat reports every 600 s, each fix thirty file boundaries after the one before, the wall clock
+// running with the scenario's after it: the files of the pause close at once, and two seconds after the fix it is on
+// the disk in the file of its interval. Closed one a periodic call, the files of the pause held it back in memory
+// while they caught up (two seconds after the fix of 700 s, the log was still some files short of the file of 680 s
+// that holds it).
+TEST(LiveLoggingRunTest, AFixPastManyFileBoundariesIsOnTheDiskInTheFileOfItsIntervalWithinTwoSeconds)
+{
+  kelTest::ScratchDirectory scratch;
+  kelTest::ScopedSystemTime clock;
+  kelTest::DataSettings freshHome(true);
+  LiveHost live;
+  live.api.setSettings(&freshHome);
+  live.adapter.setInterval(true, 20.0);
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(scratch.file("boat.asi"), 100.0));
+  const DOVeri::PIPlatformHeader header("boat", 0, "ship.ive");
+  const DOVeri::PIPlatformPoint first = turningBoatAt(100.0);
+  const uint64_t boat = DOVeri::createPlatform(&header, &first);
+  for (const double time : {700.0, 1300.0})
+  {
+    SCOPED_TRACE(time);
+    live.scenario.setTime(time);
+    const DOVeri::PIPlatformPoint fix = turningBoatAt(time);
+    ASSERT_EQ(0, DOVeri::addDataPoint(boat, &fix));
+    kelTest::runWallClock(clock, live.adapter, FileWriterLib::LIVE_LOG_FLUSH_INTERVAL,
+      [&](double ran) { live.scenario.setTime(time + ran); });
+    size_t holding = 0;
+    for (const std::string& file : filesIn(scratch.path()))
+    {
+      const std::vector<double> times = lineTimesIn(file)[boat];
+      if (std::find(times.begin(), times.end(), time) != times.end())
+      {
+        ++holding;
+        EXPECT_EQ(live.adapter.currentFilename(), file);
+      }
+    }
+    EXPECT_EQ(1u, holding);
+  }
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+}
+
+/// The fix of a boat off 43.7 N 5.9 E at the time, `east` and `north` metres from its mooring, with the velocity.
+DOVeri::PIPlatformPoint boatFixAt(double time, double east, double north, double eastSpeed, double northSpeed)
+{
+  const double latitude = 43.7 * kelCore::DEG2RAD;
+  const double longitude = 5.9 * kelCore::DEG2RAD + east / (kelCore::WGS_A * std::cos(latitude));
+  return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(latitude + north / kelCore::WGS_A, longitude, 0.0),
+    DOVeri::PI_INVALID_POINT, DOVeri::PIPoint(eastSpeed, northSpeed, 0.0), DOVeri::PI_INVALID_POINT,
+    DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+}
+
+// In the host a user has, a boat's fixes give positions and velocities without attitude: it runs north-east at 20 m/s
+// from 100 s, stops at 104 s where it was at 102 s, and is 40 m on at 106 s, its velocity there 1.2 degrees off the
+// course from the stop. The scene draws the leg into that fix with the heading of the stop's first move, and the fix
+// with the heading of its velocity. A log of it killed 10 s later keeps the fix, and reads back drawing there what the
+// scene drew once it was the latest, where the log kept the fix's own heading back for the file's close (60 degrees
+// drawn, 58.9 read back).
+TEST(LiveLoggingRunTest, AKilledLogReadsBackItsLatestFixWithTheAnglesTheSceneDrewThere)
+{
+  const double course = 58.8 * kelCore::DEG2RAD;
+  const double heading = 60.0 * kelCore::DEG2RAD;
+  const double east = std::sin(course);
+  const double north = std::cos(course);
+  const kelTest::Track boat{"boat", {boatFixAt(100.0, 0.0, 0.0, 20.0 * east, 20.0 * north),
+    boatFixAt(102.0, 40.0 * east, 40.0 * north, 20.0 * east, 20.0 * north),
+    boatFixAt(104.0, 40.0 * east, 40.0 * north, 0.0, 0.0),
+    boatFixAt(106.0, 80.0 * east, 80.0 * north, 20.0 * std::sin(heading), 20.0 * std::cos(heading))}};
+  kelTest::ScratchDirectory scratch;
+  const kelTest::RoadRun killed{kelTest::Road::KILLED_LOG, 100.0, 116.0, 60.0};
+  kelTest::expectNoDifference(
+    kelTest::readBackDifferences<kelTest::PluginDataHost>(boat, killed, scratch.file("run")), killed.told());
 }
 
 // In a fresh home, a live log begins at 1100 s while a platform that reported from 1080 s stands at its start, and the

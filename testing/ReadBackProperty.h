@@ -116,7 +116,7 @@ struct RunKinds
   bool oneFix = true;                ///< windows that hold a single fix; off, two at least
   bool killedWithItsFirstFixAlone = true;  ///< a killed log that keeps no fix after its start; off, it keeps one
   bool killedInALateSpan = true;     ///< a killed log killed within the late span after a file boundary, or within
-                                     ///< two seconds after it; off, outside
+                                     ///< the flush interval after the host's call that ends it; off, outside
   bool fromAStop = true;             ///< a run from inside the track whose first fix stands or rests on to the next;
                                      ///< off, it begins at the stop's last fix, from which the track moves on
   bool fromAStartingStopEndedAtOneTime = true;  ///< a run begun in the stop at the track's start that two fixes at
@@ -227,11 +227,13 @@ inline RoadRun drawRun(Road road, const Track& track, uint32_t seed, const RunKi
     if (point.time <= run.end)
       lastFed = point.time;
   const auto lastFixOnABoundary = [&]() { return std::fmod(lastFed - run.start, run.interval) == 0.0; };
-  // Whether a kill comes within the late span after the last boundary before it, or the flush interval after that.
+  // Whether a kill comes within the late span after the last boundary before it, or the flush interval after the
+  // host's periodic call that ends it: the first whose clock reads past the late span, which the live clock, taking no
+  // time within a tenth of a second of its own, gives up to two calls after it.
   const auto killedInALateSpan = [&run]() {
     const double boundary = run.start + std::floor((run.end - run.start) / run.interval) * run.interval;
-    return boundary > run.start &&
-      run.end < boundary + FileWriterLib::LIVE_LOG_LATE_SPAN + FileWriterLib::LIVE_LOG_FLUSH_INTERVAL;
+    return boundary > run.start && run.end <= boundary + FileWriterLib::LIVE_LOG_LATE_SPAN +
+      2.0 * HOST_CALL_INTERVAL + FileWriterLib::LIVE_LOG_FLUSH_INTERVAL;
   };
   while ((!kinds.lastFixOnABoundary && lastFixOnABoundary()) ||
     (road == Road::KILLED_LOG && !kinds.killedInALateSpan && killedInALateSpan()))

@@ -192,14 +192,16 @@ inline RoadRun drawRun(Road road, const Track& track, uint32_t seed, const RunKi
   if (!kinds.fromAStartingStopEndedAtOneTime)
   {
     // A run begun in the stop at the track's start that two fixes at one time end, or at their time, begins at the
-    // fix after them instead.
+    // fix after them instead. The second of the two, given at rest, may stand on where it lies before the move: the
+    // stop ends at the last two at one time within it.
     size_t ending = 0;
-    while (standsOnFrom(track, ending))
-      ++ending;
-    if (ending > 0 && ending + 1 < track.points.size() && track.points[ending - 1].time == track.points[ending].time &&
-      run.start <= track.points[ending].time)
+    size_t second = 0;
+    for (; standsOnFrom(track, ending); ++ending)
+      if (track.points[ending].time == track.points[ending + 1].time)
+        second = ending + 1;
+    if (second > 0 && second + 1 < track.points.size() && run.start <= track.points[second].time)
     {
-      run.start = track.points[ending + 1].time;
+      run.start = track.points[second + 1].time;
       run.end = std::max(run.end, run.start);
     }
   }

@@ -118,7 +118,7 @@ struct RunKinds
   bool oneFix = true;                ///< windows that hold a single fix; off, two at least
   bool killedWithItsFirstFixAlone = true;  ///< a killed log that keeps no fix after its start; off, it keeps one
   bool killedInALateSpan = true;     ///< a killed log killed within the late span after a file boundary, or within
-                                     ///< two seconds after it; off, outside
+                                     ///< the flush interval after the host's call that ends it; off, outside
   bool fromAStop = true;             ///< a run from inside the track whose first fix stands or rests on to the next;
                                      ///< off, it begins at the stop's last fix, from which the track moves on
   bool fromAStartingStopEndedAtOneTime = true;  ///< a run begun in the stop at the track's start that two fixes at
@@ -194,14 +194,16 @@ inline RoadRun drawRun(Road road, const Track& track, uint32_t seed, const RunKi
   if (!kinds.fromAStartingStopEndedAtOneTime)
   {
     // A run begun in the stop at the track's start that two fixes at one time end, or at their time, begins at the
-    // fix after them instead.
+    // fix after them instead. The second of the two, given at rest, may stand on where it lies before the move: the
+    // stop ends at the last two at one time within it.
     size_t ending = 0;
-    while (standsOnFrom(track, ending))
-      ++ending;
-    if (ending > 0 && ending + 1 < track.points.size() && track.points[ending - 1].time == track.points[ending].time &&
-      run.start <= track.points[ending].time)
+    size_t second = 0;
+    for (; standsOnFrom(track, ending); ++ending)
+      if (track.points[ending].time == track.points[ending + 1].time)
+        second = ending + 1;
+    if (second > 0 && second + 1 < track.points.size() && run.start <= track.points[second].time)
     {
-      run.start = track.points[ending + 1].time;
+      run.start = track.points[second + 1].time;
       run.end = std::max(run.end, run.start);
     }
   }
@@ -229,11 +231,13 @@ inline RoadRun drawRun(Road road, const Track& track, uint32_t seed, const RunKi
     if (point.time <= run.end)
       lastFed = point.time;
   const auto lastFixOnABoundary = [&]() { return std::fmod(lastFed - run.start, run.interval) == 0.0; };
-  // Whether a kill comes within the late span after the last boundary before it, or the flush interval after that.
+  // Whether a kill comes within the late span after the last boundary before it, or the flush interval after the
+  // host's periodic call that ends it: the first whose clock reads past the late span, which the live clock, taking no
+  // time within a tenth of a second of its own, gives up to two calls after it.
   const auto killedInALateSpan = [&run]() {
     const double boundary = run.start + std::floor((run.end - run.start) / run.interval) * run.interval;
-    return boundary > run.start &&
-      run.end < boundary + FileWriterLib::LIVE_LOG_LATE_SPAN + FileWriterLib::LIVE_LOG_FLUSH_INTERVAL;
+    return boundary > run.start && run.end <= boundary + FileWriterLib::LIVE_LOG_LATE_SPAN +
+      2.0 * HOST_CALL_INTERVAL + FileWriterLib::LIVE_LOG_FLUSH_INTERVAL;
   };
   while ((!kinds.lastFixOnABoundary && lastFixOnABoundary()) ||
     (road == Road::KILLED_LOG && !kinds.killedInALateSpan && killedInALateSpan()))

@@ -1417,6 +1417,35 @@ TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTh
   }
 }
 
+namespace
+{
+
+/// Exports the track, stored alone in a host of the settings, over the window in the system, reads the file back into
+/// a fresh host of the settings and expects it drawn at every half second of the window with the heading, pitch,
+/// position and velocity the scene drew there; the file's text is shown where it is not.
+void expectWindowReadBackAsDrawn(const kelTest::Track& track, double start, double end, const std::string& what,
+  kelTest::DataSettings& settings, DOVeri::PICoordSystem_t system = DOVeri::PI_COORDSYS_LLA)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string target = scratch.file("window.asi");
+  kelTest::DrawnHeadings drawn;
+  {
+    MainProgramStore host;
+    host.api.setSettings(&settings);
+    DOVeri::initializeScenario("window.asi");
+    kelTest::addTrack(track);
+    drawn = kelTest::drawnHeadingsAt(kelTest::timesEvery(0.5, start, end));
+    exportWindow(target, start, end, 0.0, system);
+  }
+  MainProgramStore host;
+  host.api.setSettings(&settings);
+  ASSERT_TRUE(kelTest::readAsiScenario(target)) << what;
+  kelTest::expectNoDifference(
+    kelTest::differencesFromBefore(drawn, what, kelTest::Compared::ANGLES_AND_MOTION), kelTest::readFile(target));
+}
+
+}
+
 // Tracks whose first fix in the file comes without a speed, the host working out its heading and velocity, before a
 // move with a speed: a receiver that gives a speed from its second fix on, a start at rest, a window begun at a fix
 // without a speed, a first fix with a heading and no speed, a stop at rest with a speed of 0 that ends at a typed
@@ -1434,7 +1463,6 @@ TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTh
 TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVelocityTheSceneDrewThere)
 {
   using kelTest::headingTracks::Fix;
-  kelTest::ScratchDirectory scratch;
   kelTest::DataSettings settings(true);
   const double NONE = -1.0;
   const double north = 15.0 * std::cos(0.1);
@@ -1470,25 +1498,8 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
       1.0},
   };
   for (const auto& row : rows)
-  {
-    const kelTest::Track track{"drawn", kelTest::headingTracks::pointsOf(row.fixes, 43.7, 5.9)};
-    const double end = row.fixes.back().time;
-    const std::string target = scratch.file("first.asi");
-    kelTest::DrawnHeadings drawn;
-    {
-      MainProgramStore host;
-      host.api.setSettings(&settings);
-      DOVeri::initializeScenario("first.asi");
-      kelTest::addTrack(track);
-      drawn = kelTest::drawnHeadingsAt(kelTest::timesEvery(0.5, row.start, end));
-      exportWindow(target, row.start, end);
-    }
-    MainProgramStore host;
-    host.api.setSettings(&settings);
-    ASSERT_TRUE(kelTest::readAsiScenario(target)) << row.what;
-    kelTest::expectNoDifference(
-      kelTest::differencesFromBefore(drawn, row.what, kelTest::Compared::ANGLES_AND_MOTION), kelTest::readFile(target));
-  }
+    expectWindowReadBackAsDrawn({"drawn", kelTest::headingTracks::pointsOf(row.fixes, 43.7, 5.9)}, row.start,
+      row.fixes.back().time, row.what, settings);
 }
 
 // Receivers with speeds that fall silent for ten minutes or more, the fix after far on: the scene draws the pause on
@@ -1502,7 +1513,6 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
 TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
 {
   using kelTest::headingTracks::Fix;
-  kelTest::ScratchDirectory scratch;
   kelTest::DataSettings settings(true);
   // Fixes every 2 s at the speed on the course, climbing at the rate, then the pause, level, and two fixes after it;
   // headed on the course where the fixes give headings.
@@ -1529,23 +1539,8 @@ TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
   for (const auto& row : rows)
     for (const double start : {0.0, 2.0})
     {
-      const std::string what = std::string(row.what) + " from " + std::to_string(start);
-      const kelTest::Track track{"paused", kelTest::headingTracks::pointsOf(row.fixes, 43.7, 5.9)};
-      const std::string target = scratch.file("pause.asi");
-      kelTest::DrawnHeadings drawn;
-      {
-        MainProgramStore host;
-        host.api.setSettings(&settings);
-        DOVeri::initializeScenario("pause.asi");
-        kelTest::addTrack(track);
-        drawn = kelTest::drawnHeadingsAt(kelTest::timesEvery(0.5, start, row.fixes.back().time));
-        exportWindow(target, start, row.fixes.back().time);
-      }
-      MainProgramStore host;
-      host.api.setSettings(&settings);
-      ASSERT_TRUE(kelTest::readAsiScenario(target)) << what;
-      kelTest::expectNoDifference(
-        kelTest::differencesFromBefore(drawn, what, kelTest::Compared::ANGLES_AND_MOTION), kelTest::readFile(target));
+      expectWindowReadBackAsDrawn({"paused", kelTest::headingTracks::pointsOf(row.fixes, 43.7, 5.9)}, start,
+        row.fixes.back().time, std::string(row.what) + " from " + std::to_string(start), settings);
     }
 }
 
@@ -1559,7 +1554,6 @@ TEST(AsiExportWindowTest, AWindowInsideALegTheSceneDrawsAlongTheSurfaceReadsBack
   const DOVeri::PICoordReferenceFrame LOCAL(DOVeri::PI_COORDSYS_LLA);
   const DOVeri::PIPoint rest(0.0, 0.0, 0.0);
   const DOVeri::PIPoint east(0.0, 50.0, 0.0);
-  kelTest::ScratchDirectory scratch;
   kelTest::DataSettings settings(true);
   const struct
   {
@@ -1575,7 +1569,6 @@ TEST(AsiExportWindowTest, AWindowInsideALegTheSceneDrawsAlongTheSurfaceReadsBack
   };
   for (const auto& row : rows)
   {
-    SCOPED_TRACE(row.what);
     const kelTest::Track track{"jump",
       {DOVeri::PIPlatformPoint(0.0, DOVeri::PIPoint(43.05 * kelCore::DEG2RAD, 5.98 * kelCore::DEG2RAD, 0.0),
          DOVeri::PI_INVALID_POINT, rest, DOVeri::PI_INVALID_POINT, LOCAL),
@@ -1583,21 +1576,7 @@ TEST(AsiExportWindowTest, AWindowInsideALegTheSceneDrawsAlongTheSurfaceReadsBack
           DOVeri::PI_INVALID_POINT, rest, DOVeri::PI_INVALID_POINT, LOCAL),
         DOVeri::PIPlatformPoint(600.0, DOVeri::PIPoint(5.5 * kelCore::DEG2RAD, 20.5 * kelCore::DEG2RAD, 0.0),
           DOVeri::PI_INVALID_POINT, row.lastVelocity, DOVeri::PI_INVALID_POINT, LOCAL)}};
-    const std::string target = scratch.file("jump.asi");
-    kelTest::DrawnHeadings drawn;
-    {
-      MainProgramStore host;
-      host.api.setSettings(&settings);
-      DOVeri::initializeScenario("jump.asi");
-      kelTest::addTrack(track);
-      drawn = kelTest::drawnHeadingsAt(kelTest::timesEvery(0.5, row.start, row.end));
-      exportWindow(target, row.start, row.end, 0.0, row.system);
-    }
-    MainProgramStore host;
-    host.api.setSettings(&settings);
-    ASSERT_TRUE(kelTest::readAsiScenario(target));
-    kelTest::expectNoDifference(
-      kelTest::differencesFromBefore(drawn, row.what, kelTest::Compared::ANGLES_AND_MOTION), kelTest::readFile(target));
+    expectWindowReadBackAsDrawn(track, row.start, row.end, row.what, settings, row.system);
   }
 }
 

@@ -763,7 +763,23 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
   }
   if (!endWorkedOut && !endWorkedOutAgain &&
       !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, line.time)))
+  {
+    // Between two lines of given angles and velocities the scene draws the leg on the cubic through those velocities,
+    // as the read-back does through them as written: the ends are written with a digit more where their rounding
+    // strays it, the start in a line at its time again.
+    if (stored && line.coordinate.hasVelocity())
+    {
+      const std::optional<kelCore::Coordinate> start = earthFixed_(line.coordinate, line.frame);
+      if (start && onTheCubic(*start, *stored, time - line.time) &&
+          roundingStrays(velocityRounding(start->velocity()) + velocityRounding(stored->velocity()), time - line.time))
+      {
+        writePlatformLine_(platformId, *last, line.time, line.frame, line.coordinate, true);
+        end.fineVelocity = true;
+      }
+      setConverterFrame_(frame);
+    }
     return end;
+  }
   end.stored = stored;
   // The ends written with a velocity with a digit more of it where their rounding strays the cubic the scene draws
   // through the stored velocities: the line here, and a line at the last line's time. The read-back works a velocity

@@ -1487,7 +1487,9 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
 // velocity the host worked out and the read-back works out again from the positions rounded to the eight decimals of
 // a degree the file holds, once without headings and once with a heading at every fix, where the host works out no
 // angles; one climbs 6 cm/s before a pause of 23 minutes, whose velocities the file holds to six digits of the
-// speed. Either error, some 0.05 to 0.2 mm/s, strays the cubic a centimetre over the pause; exported and
+// speed; and one gives a heading and a speed at every fix on both sides of a pause of 23 minutes, where the host works
+// out nothing, whose velocities the file held to six digits as well. Either error, some 0.05 to 0.2 mm/s, strays the
+// cubic a centimetre over the pause; exported and
 // read back in the host a user has, whole or over a window from the second fix, the file draws the track on the
 // scene's path.
 TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
@@ -1516,7 +1518,11 @@ TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
     std::vector<Fix> fixes;
   } rows[] = {{"no speed before the pause", paused(15.0, 85.0, 0.0, 600.0, false, false)},
     {"no speed before the pause, headings at every fix", paused(15.0, 85.0, 0.0, 1200.0, false, true)},
-    {"a climb before the pause", paused(20.9205, 336.357, 0.061355, 1369.0, true, false)}};
+    {"a climb before the pause", paused(20.9205, 336.357, 0.061355, 1369.0, true, false)},
+    {"headings at every fix, speeds to six digits on both sides of the pause",
+      {{0.0, 0.0, 0.0, 21.7836, -130.645, 0.0}, {5.0, -54.9329, -94.0506, 21.7836, -132.316, 1.01602},
+        {1410.0, -15491.08, -26522.28, 21.7836, -164.249, 1.01602},
+        {1415.0, -15440.70, -26436.01, 19.9807, 27.4355, 1.01602}}}};
   for (const auto& row : rows)
     for (const double start : {0.0, 2.0})
     {

@@ -783,9 +783,13 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
   end.stored = stored;
   // The ends written with a velocity with a digit more of it where their rounding strays the cubic the scene draws
   // through the stored velocities: the line here, and a line at the last line's time. The read-back works a velocity
-  // not written out again as the host did.
-  const std::optional<DOVeri::PIPlatformPoint> drawnEnd = line.stored && !end.stored
-    ? drawnAt_(platformId, time, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF))
+  // not written out again as the host did. The leg runs to the first point of its end's time, not to a second one the
+  // scene draws there further on.
+  DOVeri::PIPlatformPoint first;
+  const std::optional<DOVeri::PIPlatformPoint> drawnEnd = line.stored && !end.stored &&
+      DOVeri::getDataPoint(platformId, time, &first, DOVeri::PI_RETRIEVE_NEXT_INCLUSIVE,
+        DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)) == 0 && first.time == time
+    ? std::optional<DOVeri::PIPlatformPoint>(first)
     : std::nullopt;
   std::optional<kelCore::Coordinate> cubicEnd = end.stored;
   if (drawnEnd && isSet(drawnEnd->velocity))

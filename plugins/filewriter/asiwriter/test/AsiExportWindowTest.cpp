@@ -1488,8 +1488,9 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
 // a degree the file holds, once without headings and once with a heading at every fix, where the host works out no
 // angles; one climbs 6 cm/s before a pause of 23 minutes, whose velocities the file holds to six digits of the
 // speed; and one gives a heading and a speed at every fix on both sides of a pause of 23 minutes, where the host works
-// out nothing, whose velocities the file held to six digits as well. Either error, some 0.05 to 0.2 mm/s, strays the
-// cubic a centimetre over the pause; exported and
+// out nothing, whose velocities the file held to six digits as well; and one whose fix after the pause gives no speed,
+// with a second fix at its time 17 m on, the leg running into the first. Either error, some 0.05 to 0.2 mm/s, strays
+// the cubic a centimetre over the pause; exported and
 // read back in the host a user has, whole or over a window from the second fix, the file draws the track on the
 // scene's path.
 TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
@@ -1522,7 +1523,11 @@ TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
     {"headings at every fix, speeds to six digits on both sides of the pause",
       {{0.0, 0.0, 0.0, 21.7836, -130.645, 0.0}, {5.0, -54.9329, -94.0506, 21.7836, -132.316, 1.01602},
         {1410.0, -15491.08, -26522.28, 21.7836, -164.249, 1.01602},
-        {1415.0, -15440.70, -26436.01, 19.9807, 27.4355, 1.01602}}}};
+        {1415.0, -15440.70, -26436.01, 19.9807, 27.4355, 1.01602}}},
+    {"a fix without a speed after the pause, and a second at its time further on",
+      {{0.0, 0.0, 0.0, 13.0551}, {10.0, -124.4414, 39.4703, 13.0551}, {20.0, -248.8827, 78.9407, 13.0551},
+        {30.0, -373.3241, 118.4110, 13.0551}, {40.0, -497.7655, 157.8814, 13.0551}, {1424.0, -17720.4515, 5620.5775},
+        {1424.0, -17737.0677, 5625.8479, 13.0551}, {1434.0, -17737.0677, 5625.8479, 0.0}}}};
   for (const auto& row : rows)
     for (const double start : {0.0, 2.0})
     {

@@ -761,51 +761,43 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
       return end;
     }
   }
-  if (!endWorkedOut && !endWorkedOutAgain &&
-      !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, line.time)))
-  {
-    // Between two lines of given angles and velocities the scene draws the leg on the cubic through those velocities,
-    // as the read-back does through them as written: the ends are written with a digit more where their rounding
-    // strays it, the start in a line at its time again.
-    if (stored && line.coordinate.hasVelocity())
-    {
-      const std::optional<kelCore::Coordinate> start = earthFixed_(line.coordinate, line.frame);
-      if (start && onTheCubic(*start, *stored, time - line.time) &&
-          roundingStrays(velocityRounding(start->velocity()) + velocityRounding(stored->velocity()), time - line.time))
-      {
-        writePlatformLine_(platformId, *last, line.time, line.frame, line.coordinate, true);
-        end.fineVelocity = true;
-      }
-      setConverterFrame_(frame);
-    }
-    return end;
-  }
-  end.stored = stored;
+  // Where neither line carries angles the host worked out, the read-back draws the leg's angles as the scene does.
+  const bool blendsAlike = !endWorkedOut && !endWorkedOutAgain &&
+    !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, line.time));
+  if (!blendsAlike)
+    end.stored = stored;
   // The ends written with a velocity with a digit more of it where their rounding strays the cubic the scene draws
-  // through the stored velocities: the line here, and a line at the last line's time. The read-back works a velocity
-  // not written out again as the host did. The leg runs to the first point of its end's time, not to a second one the
-  // scene draws there further on.
+  // through the velocities, where the angles blend alike too: the line here, and a line at the last line's time, as
+  // the last line was written where they do. The read-back works a velocity not written out again as the host did.
+  // The leg runs to the first point of its end's time, not to a second one the scene draws there further on.
+  const std::optional<kelCore::Coordinate> start =
+    blendsAlike && line.coordinate.hasVelocity() ? earthFixed_(line.coordinate, line.frame) : line.stored;
   DOVeri::PIPlatformPoint first;
-  const std::optional<DOVeri::PIPlatformPoint> drawnEnd = line.stored && !end.stored &&
+  const std::optional<DOVeri::PIPlatformPoint> drawnEnd = start && !stored &&
       DOVeri::getDataPoint(platformId, time, &first, DOVeri::PI_RETRIEVE_NEXT_INCLUSIVE,
         DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)) == 0 && first.time == time
     ? std::optional<DOVeri::PIPlatformPoint>(first)
     : std::nullopt;
-  std::optional<kelCore::Coordinate> cubicEnd = end.stored;
+  std::optional<kelCore::Coordinate> cubicEnd = stored;
   if (drawnEnd && isSet(drawnEnd->velocity))
   {
     cubicEnd = kelCore::Coordinate(kelCore::COORD_SYS_ECEF,
       kelCore::Vec3(drawnEnd->position.x, drawnEnd->position.y, drawnEnd->position.z));
     cubicEnd->setVelocity(drawnEnd->velocity.x, drawnEnd->velocity.y, drawnEnd->velocity.z);
   }
-  if (line.stored && cubicEnd && onTheCubic(*line.stored, *cubicEnd, time - line.time) &&
-      roundingStrays(velocityRounding(line.stored->velocity()) +
-          (end.stored ? velocityRounding(end.stored->velocity()) : 0.0), time - line.time))
+  if (start && cubicEnd && onTheCubic(*start, *cubicEnd, time - line.time) &&
+      roundingStrays(velocityRounding(start->velocity()) + (stored ? velocityRounding(stored->velocity()) : 0.0),
+        time - line.time))
   {
     setConverterFrame_(line.frame);
-    writePlatformLine_(platformId, *last, line.time, line.frame, *line.stored, true);
+    writePlatformLine_(platformId, *last, line.time, line.frame, blendsAlike ? line.coordinate : *line.stored, true);
     setConverterFrame_(frame);
-    end.fineVelocity = end.stored.has_value();
+    end.fineVelocity = stored.has_value();
+  }
+  if (blendsAlike)
+  {
+    setConverterFrame_(frame);
+    return end;
   }
   if (line.stored && end.stored && onTheCubic(*line.stored, *end.stored, time - line.time))
     return end;

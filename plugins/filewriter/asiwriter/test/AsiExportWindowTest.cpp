@@ -1489,8 +1489,9 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
 // angles; one climbs 6 cm/s before a pause of 23 minutes, whose velocities the file holds to six digits of the
 // speed; and one gives a heading and a speed at every fix on both sides of a pause of 23 minutes, where the host works
 // out nothing, whose velocities the file held to six digits as well; and one whose fix after the pause gives no speed,
-// with a second fix at its time 17 m on, the leg running into the first. Either error, some 0.05 to 0.2 mm/s, strays
-// the cubic a centimetre over the pause; exported and
+// with a second fix at its time 17 m on, the leg running into the first; and one with a heading at every fix and a
+// speed at some, the last before the pause among them, and none at the fix after it. Either error, some 0.05 to
+// 0.2 mm/s, strays the cubic a centimetre over the pause; exported and
 // read back in the host a user has, whole or over a window from the second fix, the file draws the track on the
 // scene's path.
 TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
@@ -1527,7 +1528,14 @@ TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
     {"a fix without a speed after the pause, and a second at its time further on",
       {{0.0, 0.0, 0.0, 13.0551}, {10.0, -124.4414, 39.4703, 13.0551}, {20.0, -248.8827, 78.9407, 13.0551},
         {30.0, -373.3241, 118.4110, 13.0551}, {40.0, -497.7655, 157.8814, 13.0551}, {1424.0, -17720.4515, 5620.5775},
-        {1424.0, -17737.0677, 5625.8479, 13.0551}, {1434.0, -17737.0677, 5625.8479, 0.0}}}};
+        {1424.0, -17737.0677, 5625.8479, 13.0551}, {1434.0, -17737.0677, 5625.8479, 0.0}}},
+    {"headings at every fix, speeds at some, none at the fix after the pause",
+      {{0.0, 0.0, 0.0, 15.308813, 34.115445}, {10.0, 110.139639, 106.326084, -1.0, 50.115298},
+        {20.0, 220.279277, 212.652169, -1.0, 46.525171}, {30.0, 330.418916, 318.978253, 15.308813, 64.647773},
+        {40.0, 440.558554, 425.304337, -1.0, 26.647805}, {50.0, 550.698193, 531.630421, -1.0, 39.122738},
+        {60.0, 660.837832, 637.956506, 15.308813, 29.752109}, {70.0, 770.97747, 744.28259, -1.0, 37.456031},
+        {80.0, 881.117109, 850.608674, 15.308813, 59.418178}, {1740.0, 19164.297115, 18500.73866, -1.0, 50.238272},
+        {1750.0, 19170.924162, 18488.107826, 1.426379, 154.933578}}}};
   for (const auto& row : rows)
     for (const double start : {0.0, 2.0})
     {

@@ -172,6 +172,22 @@ bool onTheCubic(const kelCore::Coordinate& from, const kelCore::Coordinate& to, 
     kelCore::SmoothMotion::velocitiesAgree(from.position(), from.velocity(), to.position(), to.velocity(), span);
 }
 
+/// The earth-fixed position and velocity of the platform's point stored at the time that the retrieval gives, the first
+/// there (PI_RETRIEVE_NEXT_INCLUSIVE) or the last (PI_RETRIEVE_PREVIOUS_INCLUSIVE); none where it has no velocity.
+std::optional<kelCore::Coordinate> motionStoredAt(uint64_t platformId, double time,
+  DOVeri::DOVeriRetrievalMethod_t which)
+{
+  const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
+  DOVeri::PIPlatformPoint point;
+  if (DOVeri::getDataPoint(platformId, time, &point, which, earthFixed) != 0 || point.time != time ||
+      !isSet(point.velocity))
+    return std::nullopt;
+  kelCore::Coordinate motion(kelCore::COORD_SYS_ECEF,
+    kelCore::Vec3(point.position.x, point.position.y, point.position.z));
+  motion.setVelocity(point.velocity.x, point.velocity.y, point.velocity.z);
+  return motion;
+}
+
 /// Whether a point from the index on, stored at the time, stands at the earth-fixed position without angles.
 bool laterWithoutAnglesAt(const std::vector<DOVeri::PIPlatformPoint>& points, size_t from, double time,
                           const kelCore::Vec3& position)
@@ -768,30 +784,26 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
     end.stored = stored;
   // The ends written with a velocity with a digit more of it where their rounding strays the cubic the scene draws
   // through the velocities, where the angles blend alike too: the line here, and a line at the last line's time, as
-  // the last line was written where they do. The read-back works a velocity not written out again as the host did.
-  // The leg runs to the first point of its end's time, not to a second one the scene draws there further on.
+  // the last line was written where they do. The read-back works a velocity not written out again as the host did,
+  // from the last point of the last line's time, into the first of this time: not a second one the scene draws there
+  // further on.
   const std::optional<kelCore::Coordinate> start =
     blendsAlike && line.coordinate.hasVelocity() ? earthFixed_(line.coordinate, line.frame) : line.stored;
-  DOVeri::PIPlatformPoint first;
-  const std::optional<DOVeri::PIPlatformPoint> drawnEnd = start && !stored &&
-      DOVeri::getDataPoint(platformId, time, &first, DOVeri::PI_RETRIEVE_NEXT_INCLUSIVE,
-        DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)) == 0 && first.time == time
-    ? std::optional<DOVeri::PIPlatformPoint>(first)
-    : std::nullopt;
-  std::optional<kelCore::Coordinate> cubicEnd = stored;
-  if (drawnEnd && isSet(drawnEnd->velocity))
+  const std::optional<kelCore::Coordinate> cubicStart = start || line.coordinate.hasVelocity() || !stored
+    ? start
+    : motionStoredAt(platformId, line.time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE);
+  const std::optional<kelCore::Coordinate> cubicEnd =
+    stored || !start ? stored : motionStoredAt(platformId, time, DOVeri::PI_RETRIEVE_NEXT_INCLUSIVE);
+  if (cubicStart && cubicEnd && onTheCubic(*cubicStart, *cubicEnd, time - line.time) &&
+      roundingStrays((start ? velocityRounding(start->velocity()) : 0.0) +
+          (stored ? velocityRounding(stored->velocity()) : 0.0), time - line.time))
   {
-    cubicEnd = kelCore::Coordinate(kelCore::COORD_SYS_ECEF,
-      kelCore::Vec3(drawnEnd->position.x, drawnEnd->position.y, drawnEnd->position.z));
-    cubicEnd->setVelocity(drawnEnd->velocity.x, drawnEnd->velocity.y, drawnEnd->velocity.z);
-  }
-  if (start && cubicEnd && onTheCubic(*start, *cubicEnd, time - line.time) &&
-      roundingStrays(velocityRounding(start->velocity()) + (stored ? velocityRounding(stored->velocity()) : 0.0),
-        time - line.time))
-  {
-    setConverterFrame_(line.frame);
-    writePlatformLine_(platformId, *last, line.time, line.frame, blendsAlike ? line.coordinate : *line.stored, true);
-    setConverterFrame_(frame);
+    if (start)
+    {
+      setConverterFrame_(line.frame);
+      writePlatformLine_(platformId, *last, line.time, line.frame, blendsAlike ? line.coordinate : *line.stored, true);
+      setConverterFrame_(frame);
+    }
     end.fineVelocity = stored.has_value();
   }
   if (blendsAlike)

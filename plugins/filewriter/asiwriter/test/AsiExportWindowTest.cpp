@@ -1490,8 +1490,9 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
 // speed; and one gives a heading and a speed at every fix on both sides of a pause of 23 minutes, where the host works
 // out nothing, whose velocities the file held to six digits as well; and one whose fix after the pause gives no speed,
 // with a second fix at its time 17 m on, the leg running into the first; and one with a heading at every fix and a
-// speed at some, the last before the pause among them, and none at the fix after it. Either error, some 0.05 to
-// 0.2 mm/s, strays the cubic a centimetre over the pause; exported and
+// speed at some, the last before the pause among them, and none at the fix after it; and one of two pauses whose fix
+// between them gives no speed, the fix after the second a speed and a heading. Either error, some 0.05 to 0.2 mm/s,
+// strays the cubic a centimetre over the pause; exported and
 // read back in the host a user has, whole or over a window from the second fix, the file draws the track on the
 // scene's path.
 TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
@@ -1535,7 +1536,12 @@ TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
         {40.0, 440.558554, 425.304337, -1.0, 26.647805}, {50.0, 550.698193, 531.630421, -1.0, 39.122738},
         {60.0, 660.837832, 637.956506, 15.308813, 29.752109}, {70.0, 770.97747, 744.28259, -1.0, 37.456031},
         {80.0, 881.117109, 850.608674, 15.308813, 59.418178}, {1740.0, 19164.297115, 18500.73866, -1.0, 50.238272},
-        {1750.0, 19170.924162, 18488.107826, 1.426379, 154.933578}}}};
+        {1750.0, 19170.924162, 18488.107826, 1.426379, 154.933578}}},
+    {"two pauses, no speed at the fix between them",
+      {{0.0, 0.0, 0.0, 21.591752}, {1.0, -20.189048, 7.655462, -1.0, -62.123777}, {2.0, -40.378095, 15.310924},
+        {3.0, -60.567143, 22.966385, 21.591752}, {1425.0, -28769.39293, 10909.033102},
+        {2778.0, -56085.174427, 21266.872952, 21.591752, -52.619920},
+        {2779.0, -56086.187215, 21289.555247, -1.0, -22.174650}}}};
   for (const auto& row : rows)
     for (const double start : {0.0, 2.0})
     {

@@ -783,34 +783,32 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
   if (!blendsAlike)
     end.stored = stored;
   // The ends written with a velocity with a digit more of it where their rounding strays the cubic the scene draws
-  // through the velocities, where the angles blend alike too: the line here, and a line at the last line's time, as
-  // the last line was written where they do. The read-back works a velocity not written out again as the host did,
-  // from the last point of the last line's time, into the first of this time: not a second one the scene draws there
-  // further on.
-  const std::optional<kelCore::Coordinate> start =
-    blendsAlike && line.coordinate.hasVelocity() ? earthFixed_(line.coordinate, line.frame) : line.stored;
-  const std::optional<kelCore::Coordinate> cubicStart = start || line.coordinate.hasVelocity() || !stored
-    ? start
-    : motionStoredAt(platformId, line.time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE);
-  const std::optional<kelCore::Coordinate> cubicEnd =
-    stored || !start ? stored : motionStoredAt(platformId, time, DOVeri::PI_RETRIEVE_NEXT_INCLUSIVE);
-  if (cubicStart && cubicEnd && onTheCubic(*cubicStart, *cubicEnd, time - line.time) &&
-      roundingStrays((start ? velocityRounding(start->velocity()) : 0.0) +
-          (stored ? velocityRounding(stored->velocity()) : 0.0), time - line.time))
+  // through the velocities, whoever gave the angles: the line here, and the last line again at its time. The read-back
+  // works a velocity not written out again as the host did. The scene draws the leg from the last point of the last
+  // line's time into the first of this time, not to a second one it draws there further on.
+  const bool startWritten = line.coordinate.hasVelocity();
+  if (startWritten || stored)
   {
-    if (start)
+    const std::optional<kelCore::Coordinate> cubicStart =
+      line.stored ? line.stored : motionStoredAt(platformId, line.time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE);
+    const std::optional<kelCore::Coordinate> cubicEnd =
+      stored ? stored : motionStoredAt(platformId, time, DOVeri::PI_RETRIEVE_NEXT_INCLUSIVE);
+    if (cubicStart && cubicEnd && onTheCubic(*cubicStart, *cubicEnd, time - line.time) &&
+        roundingStrays((startWritten ? velocityRounding(line.coordinate.velocity()) : 0.0) +
+            (stored ? velocityRounding(stored->velocity()) : 0.0), time - line.time))
     {
-      setConverterFrame_(line.frame);
-      writePlatformLine_(platformId, *last, line.time, line.frame, blendsAlike ? line.coordinate : *line.stored, true);
-      setConverterFrame_(frame);
+      if (startWritten)
+      {
+        setConverterFrame_(line.frame);
+        writePlatformLine_(platformId, *last, line.time, line.frame, line.stored ? *line.stored : line.coordinate,
+          true);
+        setConverterFrame_(frame);
+      }
+      end.fineVelocity = stored.has_value();
     }
-    end.fineVelocity = stored.has_value();
   }
   if (blendsAlike)
-  {
-    setConverterFrame_(frame);
     return end;
-  }
   if (line.stored && end.stored && onTheCubic(*line.stored, *end.stored, time - line.time))
     return end;
   const double hair = (time - line.time) * LEG_HAIR;

@@ -1491,7 +1491,8 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
 // out nothing, whose velocities the file held to six digits as well; and one whose fix after the pause gives no speed,
 // with a second fix at its time 17 m on, the leg running into the first; and one with a heading at every fix and a
 // speed at some, the last before the pause among them, and none at the fix after it; and one of two pauses whose fix
-// between them gives no speed, the fix after the second a speed and a heading. Either error, some 0.05 to 0.2 mm/s,
+// between them gives no speed, the fix after the second a speed and a heading; and one of two pauses, the first
+// ending at two fixes at one time with speeds, the second at a fix without. Either error, some 0.05 to 0.2 mm/s,
 // strays the cubic a centimetre over the pause; exported and
 // read back in the host a user has, whole or over a window from the second fix, the file draws the track on the
 // scene's path.
@@ -1515,6 +1516,7 @@ TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
       fixes.push_back({8.0 + after, (8.0 + after) * east, (8.0 + after) * north, speed, yaw, 8.0 * climb});
     return fixes;
   };
+  const double NO_YAW = std::nan("");
   const struct
   {
     const char* what;
@@ -1541,7 +1543,19 @@ TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
       {{0.0, 0.0, 0.0, 21.591752}, {1.0, -20.189048, 7.655462, -1.0, -62.123777}, {2.0, -40.378095, 15.310924},
         {3.0, -60.567143, 22.966385, 21.591752}, {1425.0, -28769.39293, 10909.033102},
         {2778.0, -56085.174427, 21266.872952, 21.591752, -52.619920},
-        {2779.0, -56086.187215, 21289.555247, -1.0, -22.174650}}}};
+        {2779.0, -56086.187215, 21289.555247, -1.0, -22.174650}}},
+    {"two pauses, the first ending at two fixes at one time, no speed at the fix after the second",
+      {{0.0, 0.0, 0.0}, {5.0, 63.049018, 18.605999, -1.0, NO_YAW, -1.380766},
+        {10.0, 126.098036, 37.211998, 13.147413, NO_YAW, -2.761531},
+        {15.0, 189.147054, 55.817997, -1.0, NO_YAW, -4.142297},
+        {20.0, 252.196071, 74.423996, 13.147413, NO_YAW, -5.523062},
+        {25.0, 315.245089, 93.029995, 13.147413, NO_YAW, -6.903828},
+        {30.0, 378.294107, 111.635994, -1.0, NO_YAW, -8.284593},
+        {35.0, 441.343125, 130.241993, -1.0, NO_YAW, -9.665359}, {40.0, 504.392143, 148.847991, -1.0, NO_YAW, -11.046124},
+        {1197.0, 15093.934878, 4454.276144, 13.147413, NO_YAW, -11.046124},
+        {1197.0, 15113.92177, 4460.17435, 13.147413, NO_YAW, -11.046124},
+        {2856.0, 36033.585899, 10633.644796, -1.0, NO_YAW, -11.046124},
+        {2861.0, 35945.610876, 10607.68304, 18.345155, NO_YAW, -11.046124}}}};
   for (const auto& row : rows)
     for (const double start : {0.0, 2.0})
     {

@@ -173,6 +173,22 @@ bool onTheCubic(const kelCore::Coordinate& from, const kelCore::Coordinate& to, 
     kelCore::SmoothMotion::velocitiesAgree(from.position(), from.velocity(), to.position(), to.velocity(), span);
 }
 
+/// The earth-fixed position and velocity of the platform's point stored at the time that the retrieval gives, the first
+/// there (PI_RETRIEVE_NEXT_INCLUSIVE) or the last (PI_RETRIEVE_PREVIOUS_INCLUSIVE); none where it has no velocity.
+std::optional<kelCore::Coordinate> motionStoredAt(uint64_t platformId, double time,
+  DOVeri::DOVeriRetrievalMethod_t which)
+{
+  const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
+  DOVeri::PIPlatformPoint point;
+  if (DOVeri::getDataPoint(platformId, time, &point, which, earthFixed) != 0 || point.time != time ||
+      !isSet(point.velocity))
+    return std::nullopt;
+  kelCore::Coordinate motion(kelCore::COORD_SYS_ECEF,
+    kelCore::Vec3(point.position.x, point.position.y, point.position.z));
+  motion.setVelocity(point.velocity.x, point.velocity.y, point.velocity.z);
+  return motion;
+}
+
 /// Whether a point from the index on, stored at the time, stands at the earth-fixed position without angles.
 bool laterWithoutAnglesAt(const std::vector<DOVeri::PIPlatformPoint>& points, size_t from, double time,
                           const kelCore::Vec3& position)
@@ -858,32 +874,38 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
   }
   // A live log's end of a file amid a leg carries the angles the host draws there, which it worked out over the leg.
   const bool endDrawn = !saves_ && coordinate.hasOrientation() && !storedAt(platformId, time);
-  if (!endWorkedOut && !endWorkedOutAgain && !endDrawn &&
-      !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, line.time)))
-    return end;
-  end.stored = stored;
+  // Where neither line carries angles the host worked out, the read-back draws the leg's angles as the scene does.
+  const bool blendsAlike = !endWorkedOut && !endWorkedOutAgain && !endDrawn &&
+    !(lineWorkedOut ? *lineWorkedOut : orientationWorkedOut_(platformId, line.time));
+  if (!blendsAlike)
+    end.stored = stored;
   // The ends written with a velocity with a digit more of it where their rounding strays the cubic the scene draws
-  // through the stored velocities: the line here, and a line at the last line's time. The read-back works a velocity
-  // not written out again as the host did.
-  const std::optional<DOVeri::PIPlatformPoint> drawnEnd = line.stored && !end.stored
-    ? drawnAt_(platformId, time, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF))
-    : std::nullopt;
-  std::optional<kelCore::Coordinate> cubicEnd = end.stored;
-  if (drawnEnd && isSet(drawnEnd->velocity))
+  // through the velocities, whoever gave the angles: the line here, and the last line again at its time. The read-back
+  // works a velocity not written out again as the host did. The scene draws the leg from the last point of the last
+  // line's time into the first of this time, not to a second one it draws there further on.
+  const bool startWritten = line.coordinate.hasVelocity();
+  if (startWritten || stored)
   {
-    cubicEnd = kelCore::Coordinate(kelCore::COORD_SYS_ECEF,
-      kelCore::Vec3(drawnEnd->position.x, drawnEnd->position.y, drawnEnd->position.z));
-    cubicEnd->setVelocity(drawnEnd->velocity.x, drawnEnd->velocity.y, drawnEnd->velocity.z);
+    const std::optional<kelCore::Coordinate> cubicStart =
+      line.stored ? line.stored : motionStoredAt(platformId, line.time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE);
+    const std::optional<kelCore::Coordinate> cubicEnd =
+      stored ? stored : motionStoredAt(platformId, time, DOVeri::PI_RETRIEVE_NEXT_INCLUSIVE);
+    if (cubicStart && cubicEnd && onTheCubic(*cubicStart, *cubicEnd, time - line.time) &&
+        roundingStrays((startWritten ? velocityRounding(line.coordinate.velocity()) : 0.0) +
+            (stored ? velocityRounding(stored->velocity()) : 0.0), time - line.time))
+    {
+      if (startWritten)
+      {
+        setConverterFrame_(line.frame);
+        writePlatformLine_(platformId, *last, line.time, line.frame, line.stored ? *line.stored : line.coordinate,
+          true);
+        setConverterFrame_(frame);
+      }
+      end.fineVelocity = stored.has_value();
+    }
   }
-  if (line.stored && cubicEnd && onTheCubic(*line.stored, *cubicEnd, time - line.time) &&
-      roundingStrays(velocityRounding(line.stored->velocity()) +
-          (end.stored ? velocityRounding(end.stored->velocity()) : 0.0), time - line.time))
-  {
-    setConverterFrame_(line.frame);
-    writePlatformLine_(platformId, *last, line.time, line.frame, *line.stored, true);
-    setConverterFrame_(frame);
-    end.fineVelocity = end.stored.has_value();
-  }
+  if (blendsAlike)
+    return end;
   if (line.stored && end.stored && onTheCubic(*line.stored, *end.stored, time - line.time))
     return end;
   const double hair = (time - line.time) * LEG_HAIR;

@@ -1507,7 +1507,13 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
 // velocity the host worked out and the read-back works out again from the positions rounded to the eight decimals of
 // a degree the file holds, once without headings and once with a heading at every fix, where the host works out no
 // angles; one climbs 6 cm/s before a pause of 23 minutes, whose velocities the file holds to six digits of the
-// speed. Either error, some 0.05 to 0.2 mm/s, strays the cubic a centimetre over the pause; exported and
+// speed; and one gives a heading and a speed at every fix on both sides of a pause of 23 minutes, where the host works
+// out nothing, whose velocities the file held to six digits as well; and one whose fix after the pause gives no speed,
+// with a second fix at its time 17 m on, the leg running into the first; and one with a heading at every fix and a
+// speed at some, the last before the pause among them, and none at the fix after it; and one of two pauses whose fix
+// between them gives no speed, the fix after the second a speed and a heading; and one of two pauses, the first
+// ending at two fixes at one time with speeds, the second at a fix without. Either error, some 0.05 to 0.2 mm/s,
+// strays the cubic a centimetre over the pause; exported and
 // read back in the host a user has, whole or over a window from the second fix, the file draws the track on the
 // scene's path.
 TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
@@ -1529,13 +1535,46 @@ TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
       fixes.push_back({8.0 + after, (8.0 + after) * east, (8.0 + after) * north, speed, yaw, 8.0 * climb});
     return fixes;
   };
+  const double NO_YAW = std::nan("");
   const struct
   {
     const char* what;
     std::vector<Fix> fixes;
   } rows[] = {{"no speed before the pause", paused(15.0, 85.0, 0.0, 600.0, false, false)},
     {"no speed before the pause, headings at every fix", paused(15.0, 85.0, 0.0, 1200.0, false, true)},
-    {"a climb before the pause", paused(20.9205, 336.357, 0.061355, 1369.0, true, false)}};
+    {"a climb before the pause", paused(20.9205, 336.357, 0.061355, 1369.0, true, false)},
+    {"headings at every fix, speeds to six digits on both sides of the pause",
+      {{0.0, 0.0, 0.0, 21.7836, -130.645, 0.0}, {5.0, -54.9329, -94.0506, 21.7836, -132.316, 1.01602},
+        {1410.0, -15491.08, -26522.28, 21.7836, -164.249, 1.01602},
+        {1415.0, -15440.70, -26436.01, 19.9807, 27.4355, 1.01602}}},
+    {"a fix without a speed after the pause, and a second at its time further on",
+      {{0.0, 0.0, 0.0, 13.0551}, {10.0, -124.4414, 39.4703, 13.0551}, {20.0, -248.8827, 78.9407, 13.0551},
+        {30.0, -373.3241, 118.4110, 13.0551}, {40.0, -497.7655, 157.8814, 13.0551}, {1424.0, -17720.4515, 5620.5775},
+        {1424.0, -17737.0677, 5625.8479, 13.0551}, {1434.0, -17737.0677, 5625.8479, 0.0}}},
+    {"headings at every fix, speeds at some, none at the fix after the pause",
+      {{0.0, 0.0, 0.0, 15.308813, 34.115445}, {10.0, 110.139639, 106.326084, -1.0, 50.115298},
+        {20.0, 220.279277, 212.652169, -1.0, 46.525171}, {30.0, 330.418916, 318.978253, 15.308813, 64.647773},
+        {40.0, 440.558554, 425.304337, -1.0, 26.647805}, {50.0, 550.698193, 531.630421, -1.0, 39.122738},
+        {60.0, 660.837832, 637.956506, 15.308813, 29.752109}, {70.0, 770.97747, 744.28259, -1.0, 37.456031},
+        {80.0, 881.117109, 850.608674, 15.308813, 59.418178}, {1740.0, 19164.297115, 18500.73866, -1.0, 50.238272},
+        {1750.0, 19170.924162, 18488.107826, 1.426379, 154.933578}}},
+    {"two pauses, no speed at the fix between them",
+      {{0.0, 0.0, 0.0, 21.591752}, {1.0, -20.189048, 7.655462, -1.0, -62.123777}, {2.0, -40.378095, 15.310924},
+        {3.0, -60.567143, 22.966385, 21.591752}, {1425.0, -28769.39293, 10909.033102},
+        {2778.0, -56085.174427, 21266.872952, 21.591752, -52.619920},
+        {2779.0, -56086.187215, 21289.555247, -1.0, -22.174650}}},
+    {"two pauses, the first ending at two fixes at one time, no speed at the fix after the second",
+      {{0.0, 0.0, 0.0}, {5.0, 63.049018, 18.605999, -1.0, NO_YAW, -1.380766},
+        {10.0, 126.098036, 37.211998, 13.147413, NO_YAW, -2.761531},
+        {15.0, 189.147054, 55.817997, -1.0, NO_YAW, -4.142297},
+        {20.0, 252.196071, 74.423996, 13.147413, NO_YAW, -5.523062},
+        {25.0, 315.245089, 93.029995, 13.147413, NO_YAW, -6.903828},
+        {30.0, 378.294107, 111.635994, -1.0, NO_YAW, -8.284593},
+        {35.0, 441.343125, 130.241993, -1.0, NO_YAW, -9.665359}, {40.0, 504.392143, 148.847991, -1.0, NO_YAW, -11.046124},
+        {1197.0, 15093.934878, 4454.276144, 13.147413, NO_YAW, -11.046124},
+        {1197.0, 15113.92177, 4460.17435, 13.147413, NO_YAW, -11.046124},
+        {2856.0, 36033.585899, 10633.644796, -1.0, NO_YAW, -11.046124},
+        {2861.0, 35945.610876, 10607.68304, 18.345155, NO_YAW, -11.046124}}}};
   for (const auto& row : rows)
     for (const double start : {0.0, 2.0})
     {

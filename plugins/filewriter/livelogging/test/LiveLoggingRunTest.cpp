@@ -1932,6 +1932,17 @@ kelTest::Track vanParkedBeforeAPause(double t0)
   return {"van parked before a pause", pointsOf(fixes, 43.3, 5.9)};
 }
 
+/// A truck as truckThatStands whose receiver gives speeds, nil in the stop, and no courses, and whose fixes in the stop
+/// wander 1.5 m north and south of its place.
+kelTest::Track truckWanderingInItsStop(double t0)
+{
+  using namespace kelTest::headingTracks;
+  std::vector<Fix> fixes = drive(t0, 10.0, {{6, 10.0, 90.0}, {12, 0.0, 0.0}, {6, 10.0, 270.0}}, true);
+  for (size_t k = 7; k < 18; ++k)
+    fixes[k].north += k % 2 == 0 ? 1.5 : -1.5;
+  return {"truck wandering in its stop", pointsOf(fixes, 43.1, 5.9)};
+}
+
 // In the host a user has, a live log in files of an interval, begun at a track's first fix, stops at a time at or
 // after the last fix it logs. Every file the run leaves opens in the file reader and draws, at every half second of its
 // interval, the heading and pitch the scene drew: a file whose interval lies in a pause of the feed, as the scene draws
@@ -1946,7 +1957,9 @@ kelTest::Track vanParkedBeforeAPause(double t0)
 // boundary passes before the late span of the one before ends (a file held the fixes up to that end, past its own,
 // which the next one lacked, and the run left 11 files: read back, the file of the turn drew its leg straight from
 // 1050 to 1070 s); and a file whose late span after its boundary brings two fixes at one time, both held for it (it
-// held the first alone, and read back drew the leg after them from that one, 31 degrees off).
+// held the first alone, and read back drew the leg after them from that one, 31 degrees off); and the stop of a truck
+// whose receiver wanders there with a speed of nil, a file begun in it, which the scene draws holding the heading it
+// came with (its fixes written as positions alone would read back heading along each step of the wander).
 TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInterval)
 {
   const struct
@@ -1965,6 +1978,7 @@ TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInter
     {"a file begun at a typed heading", carWithATypedHeading(1000.0), 30.0, 1110.0, 4},
     {"files shorter than the late span", kelTest::carTurningNorth(1000.0, false), 10.0, 1120.0, 13},
     {"two fixes at one time in the late span", carWithTwoFixesAtOneTime(1000.0), 20.0, 1040.0, 2},
+    {"a truck wandering in its stop, a file begun in it", truckWanderingInItsStop(1000.0), 100.0, 1250.0, 3},
   };
   for (const auto& row : cases)
   {

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <poll.h>
@@ -19,6 +20,41 @@ namespace kelTest
 /// Where a child's work waits for its kill, with whatever it opened still open: it is handed whether the work did
 /// what it was to do.
 using HoldUntilKilled = std::function<void(bool worked)>;
+
+/**
+ * The temporary directory (TMPDIR) of a child of inChildProcess: a fresh folder in the test's, removed with what the
+ * child left in it once the child has ended. A killed child removes none of its own scratch folders (a host's scratch
+ * home with its plug-in registry among them); here they go with the child's folder. Header-only, as the fuzz targets
+ * that start children link no test library; where the folder cannot be made the child keeps the test's.
+ */
+class ChildTemporaryDirectory
+{
+public:
+  ChildTemporaryDirectory()
+  {
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvaneChild.XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr)
+      path_ = pattern;
+  }
+  ~ChildTemporaryDirectory()
+  {
+    std::error_code ignored;
+    if (!path_.empty())
+      std::filesystem::remove_all(path_, ignored);
+  }
+  ChildTemporaryDirectory(const ChildTemporaryDirectory&) = delete;
+  ChildTemporaryDirectory& operator=(const ChildTemporaryDirectory&) = delete;
+
+  /// Makes the folder the temporary directory of the calling process, the child.
+  void use() const
+  {
+    if (!path_.empty())
+      ::setenv("TMPDIR", path_.c_str(), 1);
+  }
+
+private:
+  std::string path_;
+};
 
 /// How a child that ran a test's work ended: killed at its hold, or on its own.
 struct KilledChild
@@ -36,10 +72,12 @@ struct KilledChild
  * a crash or a power cut ends a program) while it still holds everything it opened: what a killed writer leaves behind
  * is then what the test reads. Work that returns ends the child through exit() with the work's result as its code, as
  * a program ends, so that what runs at a program's end (a leak check too) runs there. A child that neither reaches its
- * hold nor ends in time (kelTest::HUNG) is killed and told as not held.
+ * hold nor ends in time (kelTest::HUNG) is killed and told as not held. The child's temporary directory is a folder of
+ * its own (ChildTemporaryDirectory), removed once the child has ended.
  */
 inline KilledChild inChildProcess(const std::function<int(const HoldUntilKilled&)>& work)
 {
+  const ChildTemporaryDirectory childTemporary;
   int told[2];
   int kept[2];
   KilledChild killed;
@@ -58,6 +96,7 @@ inline KilledChild inChildProcess(const std::function<int(const HoldUntilKilled&
   {
     close(told[0]);
     close(kept[1]);
+    childTemporary.use();
     std::exit(work([&](bool worked) {
       const char outcome = worked ? 1 : 0;
       // The child waits until it is killed, or until the test's end closes the pipe.

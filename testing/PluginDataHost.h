@@ -2,8 +2,8 @@
 
 // The host's real scenario data for the tests of code that plug-ins compile in: the plug-in
 // server's dispatcher in front of the data API over a memory store, serving the test program's copy
-// of the client library while it lives. Header-only; the program links pluginServerDataApi and
-// pluginServerDispatchTesting.
+// of the client library while it lives, in a scratch home of its own. Header-only; the program links
+// pluginServerDataApi and pluginServerDispatchTesting.
 
 #include <memory>
 #include "kelData/LinearInterpolator.h"
@@ -14,13 +14,15 @@
 #include "pluginserver/dispatch/PluginApiContext.h"
 #include "pluginserver/dispatch/test/DispatchingPluginServer.h"
 #include "pluginserver/server/PluginClientData.h"
+#include "testing/ScratchHome.h"
 
 namespace kelTest
 {
 
 /// The data API over a memory store (see PIServerTest::DataApiFixture), reached by the client calls
 /// through the dispatching server Server. The store interpolates between points linearly, as the main
-/// program's scenario does.
+/// program's scenario does. The server writes its plug-in registry into the host's scratch home, which is the
+/// home and the temporary directory of the test and of the children it starts while the host lives.
 template <typename Server>
 class PluginDataHostOver : public PIServerTest::DataApiFixture
 {
@@ -39,6 +41,8 @@ public:
   PluginDataHostOver& operator=(const PluginDataHostOver&) = delete;
 
   kelData::LinearInterpolator interpolator;
+  /// Made before the server, which writes its registry there, and removed after it.
+  ScratchHome home;
   Server dispatcher;
   PIServer::PluginApiContext context{&dispatcher};
   PluginClientData plugin{"plugin.so"};

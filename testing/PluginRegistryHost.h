@@ -2,8 +2,8 @@
 
 // The host's real plug-in registry for the tests of code that plug-ins compile in: the plug-in
 // server's dispatcher in front of the Qt host's widget services, which keep the registry in a
-// settings file, serving the test program's copy of the client library while it lives.
-// Header-only; the program links pluginServerQtHost and pluginServerDispatchTesting.
+// settings file, serving the test program's copy of the client library while it lives, in a scratch
+// home of its own (see PluginDataHost.h). Header-only; the program links pluginServerQtHost and pluginServerDispatchTesting.
 
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "pluginserver/server/PluginClientData.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/ScratchHome.h"
 
 namespace kelTest
 {
@@ -61,6 +62,8 @@ public:
   std::string fileText(const std::string& key) { return registry.fileText(key); }
 
   SettingsRegistry registry;
+  /// Made before the server, which writes the plug-in server's own registry there, and removed after it.
+  ScratchHome home;
   PIServerTest::DispatchingPluginServer dispatcher;
   PIServer::PluginApiContext context{&dispatcher};
   PluginClientData plugin{"plugin.so"};

@@ -29,6 +29,7 @@
 #include "pluginserver/dispatch/test/DispatchingPluginServer.h"
 #include "pluginserver/server/PluginClientData.h"
 #include "pluginserver/server/test/ServerTestSupport.h"
+#include "testing/ScratchHome.h"
 #include "core/text/FileSearch.h"
 
 namespace AdapterTest {
@@ -178,6 +179,8 @@ protected:
   Orvane::Gui::ExtensionServices services{&window, false};
   SceneSupport support;
   std::shared_ptr<std::vector<ConsoleEntry>> console = std::make_shared<std::vector<ConsoleEntry>>();
+  /// Made before the server, which writes its plug-in registry there.
+  kelTest::ScratchHome home;
   PIServerTest::DispatchingPluginServer dispatcher;
   std::shared_ptr<Orvane::Plugin::PluginAdapter_Orvane> adapter =
     std::make_shared<Orvane::Plugin::PluginAdapter_Orvane>(dispatcher, &support);

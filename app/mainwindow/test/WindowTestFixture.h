@@ -18,6 +18,10 @@ namespace kelTest {
 class WindowTestFixture : public ::testing::Test
 {
 protected:
+  // The home is there from the start: the fixtures over this one make plug-in servers as members, which write their
+  // registry into the home as they are made.
+  WindowTestFixture() { environment.set("ORVANE_HOME", scratch.path()); }
+
   void SetUp() override
   {
     QCoreApplication::setOrganizationName(::testing::UnitTest::GetInstance()->current_test_suite()->name());
@@ -25,7 +29,6 @@ protected:
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
     environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
     environment.set("HOME", scratch.path());
-    environment.set("ORVANE_HOME", scratch.path());
     environment.unset("OSGEARTH_CACHE_PATH");
     osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
   }

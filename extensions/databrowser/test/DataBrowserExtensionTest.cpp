@@ -19,6 +19,7 @@
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/ExtensionHost.h"
 #include "testing/QtTestApplication.h"
+#include "testing/ScratchHome.h"
 
 namespace
 {
@@ -55,6 +56,8 @@ protected:
   QObject* object_ = nullptr;
   Orvane::Extensions::Extension* extension_ = nullptr;
   ActionsHostWindow window_;
+  /// Made before the server, which writes its plug-in registry there.
+  kelTest::ScratchHome home_;
   // Declared before the services, which point at its named services once given it, so that it outlives them.
   PIServer::PluginServerQt server_{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
     nullptr};

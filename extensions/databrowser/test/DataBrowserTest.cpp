@@ -34,6 +34,7 @@
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/WeightedMenuManager.h"
 #include "testing/ExtensionHost.h"
+#include "testing/ScratchHome.h"
 
 namespace
 {
@@ -162,6 +163,8 @@ protected:
   }
 
   ViewerHostWindow host_;
+  /// Made before the server, which writes its plug-in registry there.
+  kelTest::ScratchHome home_;
   PIServer::PluginServerQt server_{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
     nullptr};
   Orvane::Gui::ExtensionServices services_{&host_, false};

@@ -41,6 +41,7 @@
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/ScratchHome.h"
 #include "testing/SettingsWrites.h"
 
 namespace {
@@ -191,7 +192,6 @@ class ExportHostTest : public ::testing::Test
 protected:
   ExportHostTest()
   {
-    environment_.set("ORVANE_HOME", home_.path());
     environment_.set("ORVANE_DIR", home_.path());
     auto data = std::make_shared<PIServer::DoVeriImpl>(store_);
     data->setScenario(&scenario_);
@@ -218,7 +218,9 @@ protected:
     delegates->addHandler(std::make_shared<Delegates::Entry>(nullptr, 0, filter, new RecordingDelegate(files, result)));
   }
 
-  kelTest::ScratchDirectory home_;
+  /// The home from its making on, so that the server, made before the constructor's body, writes its plug-in registry
+  /// there.
+  kelTest::ScratchHome home_;
   kelTest::EnvironmentGuard environment_;
   kelData::MemoryDataStore store_;
   PIServerTest::FakeScenario scenario_{store_};

@@ -23,6 +23,7 @@
 #include "pluginserver/dispatch/test/DispatchingPluginServer.h"
 #include "pluginserver/server/PluginClientData.h"
 #include "testing/NotifyCapture.h"
+#include "testing/ScratchHome.h"
 
 using DOVeri::UniqueID_t;
 using DOVeri::PI_INVALID_POINT;
@@ -57,6 +58,8 @@ protected:
     return DOVeri::createPlatform(&header, &point);
   }
 
+  /// Made before the server, which writes its plug-in registry there.
+  kelTest::ScratchHome home;
   PIServerTest::DispatchingPluginServer dispatcher;
   PIServer::PluginApiContext context{&dispatcher};
   PluginClientData plugin{"reader.so"};

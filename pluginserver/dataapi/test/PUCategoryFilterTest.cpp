@@ -8,6 +8,7 @@
 #include "pluginserver/dispatch/PluginApiContext.h"
 #include "pluginserver/dispatch/test/DispatchingPluginServer.h"
 #include "pluginserver/server/PluginClientData.h"
+#include "testing/ScratchHome.h"
 
 namespace
 {
@@ -37,6 +38,8 @@ protected:
     ASSERT_EQ(0, DOVeri::addCategoryData(id, &point));
   }
 
+  /// Made before the server, which writes its plug-in registry there.
+  kelTest::ScratchHome home;
   PIServerTest::DispatchingPluginServer dispatcher;
   PIServer::PluginApiContext context{&dispatcher};
   PluginClientData plugin{"filter.so"};

@@ -36,6 +36,8 @@ protected:
   }
   ~ClientCalls() override { PIBase::bindFunctionMap(nullptr, nullptr); }
 
+  /// Made before the server, which writes its plug-in registry there.
+  ScratchHome home;
   TestPluginServer server;
   std::shared_ptr<std::vector<ConsoleEntry>> entries;
   PluginClientData* plugin;

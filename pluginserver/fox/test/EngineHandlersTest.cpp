@@ -71,6 +71,8 @@ protected:
   /// The text of the last console entry, with its kind before it.
   std::string last() const { return entries->empty() ? "" : entries->back().kind + ": " + entries->back().text; }
 
+  /// Made before the server, which writes its plug-in registry there.
+  ScratchHome home;
   TestPluginServer server;
   std::shared_ptr<std::vector<ConsoleEntry>> entries;
   std::vector<PluginClientData*> plugins;

@@ -93,7 +93,9 @@ TEST_F(PluginServerGeoFiltersTest, TheDefaultFileIsInTheHomeDirectoryOrTheCurren
 {
   EXPECT_EQ(server->geoFilterFilename_, defaultFile);
   home.environment.unset("ORVANE_HOME");
-  EXPECT_EQ(TestPluginServer().geoFilterFilename_, "./GeoFilter.prefs");
+  // A session's registry, which is never written, keeps the home's registry out of the file system's root.
+  const TestPluginServer homeless(ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, home.file("session.ini"));
+  EXPECT_EQ(homeless.geoFilterFilename_, "./GeoFilter.prefs");
 }
 
 TEST_F(PluginServerGeoFiltersTest, WithoutAnyFileTheServiceIsEmptyAndNothingIsWritten)

@@ -51,6 +51,7 @@
 #include "testing/MessageBoxAnswers.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/ScratchHome.h"
 #include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "plugins/common/prefsfieldgui/FieldGroupManager.h"
 #include "plugins/common/prefsfieldgui/FieldGuiUtils.h"
@@ -306,6 +307,8 @@ protected:
   PrefsHostWindow host_;
   PIServerTest::FakeScenario scenario_{host_.store_};
   std::shared_ptr<PIServer::PluginApiContext> api_ = std::make_shared<PIServer::PluginApiContext>(nullptr);
+  /// Made before the server, which writes its plug-in registry there.
+  kelTest::ScratchHome home_;
   // Before the services, which point at its named services.
   PIServer::PluginServerQt server_{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
     nullptr};

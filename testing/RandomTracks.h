@@ -38,6 +38,7 @@ struct TrackKinds
   bool uTurns = true;          ///< the course reversed at one fix
   bool pauses = true;          ///< the receiver silent for one to ten minutes, the next fix far on
   bool longPauses = true;      ///< pauses of ten to thirty minutes (with pauses)
+  bool givenPauses = true;     ///< pauses in a track whose fixes give both speeds and headings (with pauses)
   bool sameTimes = true;       ///< a second fix at the time of one, a little further on
   bool heights = true;         ///< legs that climb or descend; off, every fix is at height 0 as a file without heights
   bool workedOut = true;       ///< fixes without a speed or a heading, which the host works out from the positions; off,
@@ -158,7 +159,7 @@ inline TrackDraw drawTrack(uint32_t seed, const TrackKinds& kinds)
     moving.push_back(TrackPiece::TURN);
   if (kinds.uTurns)
     moving.push_back(TrackPiece::U_TURN);
-  if (kinds.pauses)
+  if (kinds.pauses && (kinds.givenPauses || draw.speeds == Given::NONE || draw.headings == Given::NONE))
     moving.push_back(TrackPiece::PAUSE);
   if (kinds.sameTimes)
     moving.push_back(TrackPiece::SAME_TIME);

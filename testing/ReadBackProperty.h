@@ -521,6 +521,11 @@ inline ReadBackKinds kindsReadBackToday(Road road)
   // velocity 0.0104 m/s off over a window begun 0.1 s before a fix, 0.013 degrees over one begun 0.5 s before; 0.1
   // degrees off in a live log's file begun between fixes).
   kinds.runs.betweenFixes = false;
+  // Pauses between fixes that give a heading and a speed: a file holds a velocity to six significant digits, and files
+  // of given angles and velocities are written as they always were, a line a fix, so the cubic over a pause of many
+  // minutes through the velocities as written may lie a centimetre from the scene's (1.0025 cm over a pause of 23
+  // minutes at 21.8 m/s).
+  kinds.tracks.givenPauses = false;
   if (road == Road::LIVE_LOG || road == Road::KILLED_LOG)
   {
     // Pauses: a file begun amid a pause writes its first line as the host draws it when the first fix after the pause

@@ -882,9 +882,11 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
   // The ends written with a velocity with a digit more of it where their rounding strays the cubic the scene draws
   // through the velocities, whoever gave the angles: the line here, and the last line again at its time. The read-back
   // works a velocity not written out again as the host did. The scene draws the leg from the last point of the last
-  // line's time into the first of this time, not to a second one it draws there further on.
+  // line's time into the first of this time, not to a second one it draws there further on. A leg between two lines
+  // of given angles and velocities is written as they give it, as every such file always was.
   const bool startWritten = line.coordinate.hasVelocity();
-  if (startWritten || stored)
+  const bool givenAlone = blendsAlike && startWritten && coordinate.hasVelocity();
+  if ((startWritten || stored) && !givenAlone)
   {
     const std::optional<kelCore::Coordinate> cubicStart =
       line.stored ? line.stored : motionStoredAt(platformId, line.time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE);

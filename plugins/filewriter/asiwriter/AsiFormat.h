@@ -194,6 +194,12 @@ private:
   /// the read-back of its position alone works out the same rest and, once the move comes, the same heading over it.
   bool waitsForAHeading_(uint64_t platformId, const LastLine* last, const DOVeri::PIPlatformPoint& point,
     const kelCore::Coordinate& coordinate);
+  /// Whether a live log's point of the coordinate, after the platform's last line `last` that waited for the heading
+  /// of the first move, is the point the host draws at a time it stores none, as at a file's end, away from the stop
+  /// on the first move, whose heading the scene now gives the stop: written as its position alone, it lets the
+  /// read-back work out the move and head the stop with it, where angles written would leave the stop drawn north.
+  bool leavesAWaitAtAFilesEnd_(uint64_t platformId, const LastLine* last, const DOVeri::PIPlatformPoint& point,
+    const kelCore::Coordinate& coordinate);
   /// Whether the coordinate in the frame stands at the place of the line.
   bool standsAtTheLine_(const LastLine& line, const kelCore::Coordinate& coordinate,
     const DOVeri::PICoordReferenceFrame& frame);

@@ -498,6 +498,24 @@ bool AsiFormat::waitsForAHeading_(uint64_t platformId, const LastLine* last, con
   return last == nullptr || standsAtTheLine_(*last, coordinate, point.referenceFrame);
 }
 
+bool AsiFormat::leavesAWaitAtAFilesEnd_(uint64_t platformId, const LastLine* last,
+  const DOVeri::PIPlatformPoint& point, const kelCore::Coordinate& coordinate)
+{
+  if (saves_ || last == nullptr || !last->waits || !(point.time > last->time) || storedAt(platformId, point.time) ||
+      standsAtTheLine_(*last, coordinate, point.referenceFrame))
+    return false;
+  // The scene heads the stop with its first move only where the host worked the move's heading out: then the stop
+  // and the leg away from it are drawn with one heading.
+  const std::optional<kelCore::Vec3> stop = anglesDrawnAt_(platformId, last->time);
+  const std::optional<kelCore::Vec3> leg = anglesDrawnAt_(platformId, point.time);
+  const std::optional<kelCore::Coordinate> here = earthFixed_(coordinate, point.referenceFrame);
+  if (!stop || !leg || !here)
+    return false;
+  kelCore::Vec3 place;
+  kelCore::CoordinateConverter::convertEcefToGeodeticPos(here->position(), place);
+  return !turns(place, *stop, *leg);
+}
+
 bool AsiFormat::standsAtTheLine_(const LastLine& line, const kelCore::Coordinate& coordinate,
   const DOVeri::PICoordReferenceFrame& frame)
 {
@@ -527,7 +545,7 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   // over the stop, as the host does, where angles written now would give the stop the orientation the scene holds
   // before the move.
   const bool waits = waitsForAHeading_(platformId, last, point, coordinate);
-  if (waits)
+  if (waits || leavesAWaitAtAFilesEnd_(platformId, last, point, coordinate))
     coordinate = positionAlone(coordinate);
   // The read-back heads a stop written so only from a move it works out itself, as the host heads it from the first
   // move it works out: the line of the first move's position alone comes before the move's own.

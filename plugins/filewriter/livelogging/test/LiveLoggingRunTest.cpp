@@ -1959,7 +1959,10 @@ kelTest::Track truckWanderingInItsStop(double t0)
 // 1050 to 1070 s); and a file whose late span after its boundary brings two fixes at one time, both held for it (it
 // held the first alone, and read back drew the leg after them from that one, 31 degrees off); and the stop of a truck
 // whose receiver wanders there with a speed of nil, a file begun in it, which the scene draws holding the heading it
-// came with (its fixes written as positions alone would read back heading along each step of the wander).
+// came with (its fixes written as positions alone would read back heading along each step of the wander); and a log
+// begun in the stop at a platform's start whose first move, positions alone or with speeds, comes in the late span
+// after a boundary between the stop's last fix and the move, where the scene heads the stop with the move (the file's
+// end, written with the angles the scene drew there, read back the stop north).
 TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInterval)
 {
   const struct
@@ -1979,6 +1982,8 @@ TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInter
     {"files shorter than the late span", kelTest::carTurningNorth(1000.0, false), 10.0, 1120.0, 13},
     {"two fixes at one time in the late span", carWithTwoFixesAtOneTime(1000.0), 20.0, 1040.0, 2},
     {"a truck wandering in its stop, a file begun in it", truckWanderingInItsStop(1000.0), 100.0, 1250.0, 3},
+    {"a first move from a stop at the start after a boundary", kelTest::restStart(1000.0, false), 35.0, 1100.0, 3},
+    {"a first move given its speed after a boundary", kelTest::restStart(1000.0, true), 35.0, 1100.0, 3},
   };
   for (const auto& row : cases)
   {

@@ -904,6 +904,7 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
   // of given angles and velocities is written as they give it, as every such file always was.
   const bool startWritten = line.coordinate.hasVelocity();
   const bool givenAlone = blendsAlike && startWritten && coordinate.hasVelocity();
+  bool startFine = false;
   if ((startWritten || stored) && !givenAlone)
   {
     const std::optional<kelCore::Coordinate> cubicStart =
@@ -914,6 +915,7 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
         roundingStrays((startWritten ? velocityRounding(line.coordinate.velocity()) : 0.0) +
             (stored ? velocityRounding(stored->velocity()) : 0.0), time - line.time))
     {
+      startFine = startWritten;
       if (startWritten)
       {
         setConverterFrame_(line.frame);
@@ -950,7 +952,8 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
   }
   // The last line starts it: where the scene starts the leg with other angles than the read-back would, those of the
   // line or, where it has none, those the read-back works out there again, the scene's, a line at its time with those
-  // the scene starts the leg with follows it.
+  // the scene starts the leg with follows it, with the velocity of the line it follows: the read-back starts the leg
+  // from the last line of the time.
   const std::optional<kelCore::Vec3> starts = anglesDrawnAt_(platformId, line.time + hair);
   const std::optional<kelCore::Coordinate> lineEarthFixed =
     !starts ? std::nullopt : line.stored ? line.stored : earthFixed_(line.coordinate, line.frame);
@@ -971,7 +974,7 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
     if (!from || turns(place, *from, *starts) || heldTurnsAtTheEnd)
     {
       if (const std::optional<kelCore::Coordinate> start = withAngles_(line.coordinate, line.frame, *starts))
-        writePlatformLine_(platformId, *last, line.time, line.frame, *start);
+        writePlatformLine_(platformId, *last, line.time, line.frame, *start, startFine);
     }
   }
   setConverterFrame_(frame);

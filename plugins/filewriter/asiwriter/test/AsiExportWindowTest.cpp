@@ -1511,8 +1511,10 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
 // with a second fix at its time 17 m on, the leg running into the first; and one with a heading at every fix and a
 // speed at some, the last before the pause among them, and none at the fix after it; and one of two pauses whose fix
 // between them gives no speed, the fix after the second a speed and a heading; and one of two pauses, the first
-// ending at two fixes at one time with speeds, the second at a fix without. Either error, some 0.05 to 0.2 mm/s,
-// strays the cubic a centimetre over the pause; exported and
+// ending at two fixes at one time with speeds, the second at a fix without; and one of two pauses with speeds at every
+// fix and no headings, from 1015 s on (exported whole), a U-turn of a second between them, the second pause starting
+// with other angles than the U-turn ends with, in a line after the one that ends it. Either error, some 0.05 to
+// 0.2 mm/s, strays the cubic a centimetre over the pause; exported and
 // read back in the host a user has, whole or over a window from the second fix, the file draws the track on the
 // scene's path.
 TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
@@ -1569,7 +1571,11 @@ TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
         {1197.0, 15093.934878, 4454.276144, 13.147413, NO_YAW, -11.046124},
         {1197.0, 15113.92177, 4460.17435, 13.147413, NO_YAW, -11.046124},
         {2856.0, 36033.585899, 10633.644796, -1.0, NO_YAW, -11.046124},
-        {2861.0, 35945.610876, 10607.68304, 18.345155, NO_YAW, -11.046124}}}};
+        {2861.0, 35945.610876, 10607.68304, 18.345155, NO_YAW, -11.046124}}},
+    {"two pauses, a U-turn between them, speeds at every fix",
+      {{1015.0, 0.0, 0.0, 13.140498}, {1016.0, 12.723030, -3.285909, 13.140498},
+        {2184.0, 14873.222480, -3841.227782, 13.140498}, {2185.0, 14849.835877, -3835.187849, 24.153964},
+        {3786.0, -22592.115639, 5834.745117, 24.153964}, {3787.0, -22592.115639, 5834.745117, 0.0}}}};
   for (const auto& row : rows)
     for (const double start : {0.0, 2.0})
     {

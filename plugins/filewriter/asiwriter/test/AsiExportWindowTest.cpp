@@ -1628,6 +1628,9 @@ TEST(AsiExportWindowTest, AWindowInsideALegTheSceneDrawsAlongTheSurfaceReadsBack
     {"no velocity at the leg's end, inside the leg, north-east-down", DOVeri::PI_INVALID_POINT, 94.0, 470.0,
       DOVeri::PI_COORDSYS_NED},
     {"a velocity at the leg's end, inside the leg", east, 94.0, 470.0, DOVeri::PI_COORDSYS_LLA},
+    {"no velocity at the leg's end, from inside the leg to its end", DOVeri::PI_INVALID_POINT, 94.0, 600.0,
+      DOVeri::PI_COORDSYS_LLA},
+    {"a velocity at the leg's end, from inside the leg to its end", east, 94.0, 600.0, DOVeri::PI_COORDSYS_LLA},
   };
   for (const auto& row : rows)
   {

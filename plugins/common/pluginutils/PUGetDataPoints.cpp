@@ -356,7 +356,9 @@ constexpr double SURFACE_PIECE = 10000.0;
 /// surface, with the path's own velocity, as the velocities of its stored points do not agree with their
 /// displacement (a rest given at one end of a long leg). The path's velocities at the piece's ends do agree, and a
 /// read-back draws the piece on the cubic over them, which strays from the path by about the earth's radius times
-/// t^4 / 384 over an arc of t radians (800 m over 3 000 km). Where its chord is longer than
+/// t^4 / 384 over an arc of t radians (800 m over 3 000 km). A piece that runs to the leg's stored end, given a
+/// velocity off the path, ends at that velocity instead, and a read-back draws it along the surface from its own
+/// ends, which strays from the host's path too (half a degree of heading over 3 000 km). Where its chord is longer than
 /// LONGEST_CUBIC_ALONG_THE_SURFACE, the points the host draws at even steps split it into pieces of a chord of at most
 /// SURFACE_PIECE, whose cubic stays on the path to the centimetre.
 template <typename FetchOne>
@@ -370,7 +372,7 @@ void splitAlongTheSurface(UniqueID_t id, std::vector<DOVeri::PIPlatformPoint>& p
   const std::optional<Motion> later = earthFixedMotion(id, to, DOVeri::PI_RETRIEVE_NEXT_INCLUSIVE);
   const std::optional<Motion> start = earthFixedMotion(id, from);
   const std::optional<Motion> end = earthFixedMotion(id, to);
-  if (!earlier || !later || velocitiesAgree(*earlier, *later) || !start || !end || !velocitiesAgree(*start, *end))
+  if (!earlier || !later || velocitiesAgree(*earlier, *later) || !start || !end)
     return;
   const double chord = kelCore::v3Length(end->position - start->position);
   if (chord <= LONGEST_CUBIC_ALONG_THE_SURFACE)

@@ -32,6 +32,7 @@
 #include "testing/DrawnHeadings.h"
 #include "testing/FullFileSystem.h"
 #include "testing/HeadingTracks.h"
+#include "testing/LineDiff.h"
 #include "testing/PluginDataHost.h"
 #include "testing/ReadCountingHost.h"
 #include "testing/RecordedNotices.h"
@@ -1420,9 +1421,26 @@ TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTh
 namespace
 {
 
+/// The time of every PlatformData line of the file's text, in the order they are written.
+std::vector<double> platformDataTimes(const std::string& text)
+{
+  std::vector<double> times;
+  for (const std::string& line : kelTest::keywordLines(text, "PlatformData"))
+  {
+    std::istringstream fields(line);
+    std::string keyword;
+    std::string id;
+    std::string time;
+    if (fields >> keyword >> id >> time)
+      times.push_back(std::stod(time.substr(1, time.size() - 2)));
+  }
+  return times;
+}
+
 /// Exports the track, stored alone in a host of the settings, over the window in the system, reads the file back into
 /// a fresh host of the settings and expects it drawn at every half second of the window with the heading, pitch,
-/// position and velocity the scene drew there; the file's text is shown where it is not.
+/// position and velocity the scene drew there, from lines in the order of their times and within the window; the
+/// file's text is shown where it is not.
 void expectWindowReadBackAsDrawn(const kelTest::Track& track, double start, double end, const std::string& what,
   kelTest::DataSettings& settings, DOVeri::PICoordSystem_t system = DOVeri::PI_COORDSYS_LLA)
 {
@@ -1440,8 +1458,13 @@ void expectWindowReadBackAsDrawn(const kelTest::Track& track, double start, doub
   MainProgramStore host;
   host.api.setSettings(&settings);
   ASSERT_TRUE(kelTest::readAsiScenario(target)) << what;
-  kelTest::expectNoDifference(
-    kelTest::differencesFromBefore(drawn, what, kelTest::Compared::ANGLES_AND_MOTION), kelTest::readFile(target));
+  const std::string text = kelTest::readFile(target);
+  kelTest::expectNoDifference(kelTest::differencesFromBefore(drawn, what, kelTest::Compared::ANGLES_AND_MOTION), text);
+  const std::vector<double> times = platformDataTimes(text);
+  ASSERT_FALSE(times.empty()) << what << "\n" << text;
+  EXPECT_TRUE(std::is_sorted(times.begin(), times.end()) && times.front() >= start && times.back() <= end)
+    << what << ": lines from " << times.front() << " to " << times.back() << " s, out of order or outside the window\n"
+    << text;
 }
 
 }
@@ -1633,6 +1656,9 @@ TEST(AsiExportWindowTest, AWindowInsideALegTheSceneDrawsAlongTheSurfaceReadsBack
     {"no velocity at the leg's end, inside the leg, north-east-down", DOVeri::PI_INVALID_POINT, 94.0, 470.0,
       DOVeri::PI_COORDSYS_NED},
     {"a velocity at the leg's end, inside the leg", east, 94.0, 470.0, DOVeri::PI_COORDSYS_LLA},
+    {"no velocity at the leg's end, from inside the leg to its end", DOVeri::PI_INVALID_POINT, 94.0, 600.0,
+      DOVeri::PI_COORDSYS_LLA},
+    {"a velocity at the leg's end, from inside the leg to its end", east, 94.0, 600.0, DOVeri::PI_COORDSYS_LLA},
   };
   for (const auto& row : rows)
   {

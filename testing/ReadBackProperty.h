@@ -124,6 +124,8 @@ struct RunKinds
   bool fromAStartingStopEndedAtOneTime = true;  ///< a run begun in the stop at the track's start that two fixes at
                                                 ///< one time end, the second away from the first, or at their time;
                                                 ///< off, it begins at the fix after them
+  bool boundaryAtTheStartingStopsEnd = true;  ///< a live log begun in the stop at the track's start whose file
+                                              ///< boundary falls on the stop's last fix; off, no boundary falls there
 };
 
 /// Whether the track stands or rests on from its fix at the index to the next: the next lies at its place, or gives a
@@ -239,8 +241,18 @@ inline RoadRun drawRun(Road road, const Track& track, uint32_t seed, const RunKi
     return boundary > run.start && run.end <= boundary + FileWriterLib::LIVE_LOG_LATE_SPAN +
       2.0 * HOST_CALL_INTERVAL + FileWriterLib::LIVE_LOG_FLUSH_INTERVAL;
   };
+  // The last fix of the stop at the track's start, where the track begins in one, and whether a boundary of the
+  // files falls on it after the run's start.
+  size_t stopEnd = 0;
+  while (standsOnFrom(track, stopEnd))
+    ++stopEnd;
+  const auto boundaryAtTheStartingStopsEnd = [&]() {
+    const double end = track.points[stopEnd].time;
+    return stopEnd > 0 && end > run.start && std::fmod(end - run.start, run.interval) == 0.0;
+  };
   while ((!kinds.lastFixOnABoundary && lastFixOnABoundary()) ||
-    (road == Road::KILLED_LOG && !kinds.killedInALateSpan && killedInALateSpan()))
+    (road == Road::KILLED_LOG && !kinds.killedInALateSpan && killedInALateSpan()) ||
+    (!kinds.boundaryAtTheStartingStopsEnd && boundaryAtTheStartingStopsEnd()))
     run.interval += step;
   return run;
 }
@@ -550,6 +562,13 @@ inline ReadBackKinds kindsReadBackToday(Road road)
     // draws it at rest (8.68 m/s apart for a point 17.4 m on over a leg of 2 s). A line holds a velocity only after
     // angles, and a line written once the move comes follows the second point's.
     kinds.runs.fromAStartingStopEndedAtOneTime = false;
+    // A log begun in the stop at a platform's start whose file ends at the stop's last fix, the first move coming after
+    // the file's end: the file holds the stop's fixes at one place, each written as its position alone as it came,
+    // before the move was known, and its end at the boundary stands there too, while the read-back heads such a stop
+    // only from a later line at another place (the scene, once the move comes, heads it with the move: 12.97 degrees
+    // drawn, 0 read back). A line of the move would lie past the file's end, in the next file's interval, and a stop
+    // held back until the move would wait without a bound.
+    kinds.runs.boundaryAtTheStartingStopsEnd = false;
     // A kill within the late span after a file boundary: the fixes after the boundary are held back for the next
     // file, which opens once the late span is over, and the kill finds them in memory (a log killed 10 s after a
     // boundary keeps none of the fixes after it).

@@ -766,8 +766,13 @@ bool AsiFormat::headsTheStopAfterTheWindow_(uint64_t platformId, double time) co
 
 bool AsiFormat::twoPlacesAtOneTimeEndTheStop_(uint64_t platformId, double time) const
 {
+  // The line stands where the first point of its time does, or, between stored times, where the scene draws it.
   const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
-  const std::optional<DOVeri::PIPlatformPoint> from = drawnAt_(platformId, time, earthFixed);
+  std::vector<DOVeri::PIPlatformPoint> atTheFirstTime;
+  DOVeri::getDataPoints(platformId, time, time, &atTheFirstTime, earthFixed);
+  const std::optional<DOVeri::PIPlatformPoint> from = atTheFirstTime.empty()
+    ? drawnAt_(platformId, time, earthFixed)
+    : std::optional<DOVeri::PIPlatformPoint>(atTheFirstTime.front());
   if (!from)
     return false;
   const kelCore::Vec3 place(from->position.x, from->position.y, from->position.z);

@@ -235,7 +235,8 @@ private:
   };
   /// What the scene draws the platform with at its first line of the file at the time, without a velocity, where the
   /// read-back would not draw it so: for a line without angles (`hasAngles` false) the angles, where the platform has
-  /// points before the time or a save's window ends in the stop its first point begins, and, for a save, unless the
+  /// points before the time or a save's window ends in the stop its first point begins, where two points at one time
+  /// end the stop the line stands in (twoPlacesAtOneTimeEndTheStop_), and otherwise, for a save, unless the
   /// scene draws it moving on from there with those angles, which the read-back works out towards one place; for a
   /// live log's line after the platform's first point the velocity too, which the host worked out from the point
   /// before; and for a save whose first move away from the line, or a point of the stop before it, the host was given a
@@ -247,6 +248,10 @@ private:
   /// Whether the scene heads the platform, standing at the time, from a first move away from there that comes after the
   /// save's window, which the file then does not hold: the window ends in the stop, or at its end.
   bool headsTheStopAfterTheWindow_(uint64_t platformId, double time) const;
+  /// Whether the platform, standing at the time, stands there at each stored point from the time on up to a time that
+  /// holds a point there and, last, one away from it: two points at one time end the stop, which the read-back then
+  /// heads from no move.
+  bool twoPlacesAtOneTimeEndTheStop_(uint64_t platformId, double time) const;
   /// Whether the platform's next time after the time holds points at two places: the read-back works out the angles
   /// of a first line before them towards the last, where the scene starts the leg towards the first.
   static bool nextTimeHoldsTwoPlaces_(uint64_t platformId, double time);

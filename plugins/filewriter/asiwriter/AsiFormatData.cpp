@@ -714,9 +714,15 @@ std::optional<AsiFormat::FirstLine> AsiFormat::firstLine_(uint64_t platformId, d
   // first line north and level, and at rest.
   if (!firstMoveVelocityWorkedOut_(platformId, time))
     return drawn || hasAngles ? std::optional<FirstLine>(FirstLine{drawn, true}) : std::nullopt;
+  if (!drawn)
+    return std::nullopt;
+  // The read-back heads a stop from no move that two points at one time end, the second away from the first: the
+  // second's line carries angles or a velocity.
+  if (twoPlacesAtOneTimeEndTheStop_(platformId, time))
+    return FirstLine{drawn, false};
   // At the platform's first point the read-back heads a stop from the first move, as the host does, where the window
   // holds that move.
-  if (!drawn || (atTheFirstPoint && !headsTheStopAfterTheWindow_(platformId, time)))
+  if (atTheFirstPoint && !headsTheStopAfterTheWindow_(platformId, time))
     return std::nullopt;
   // Where the platform moves on from the line: where the scene starts that leg moving, as it draws the line, the line
   // goes without, unless the read-back works the line's angles out towards another place than the scene's leg.
@@ -756,6 +762,34 @@ bool AsiFormat::headsTheStopAfterTheWindow_(uint64_t platformId, double time) co
     return next.time > options_.endTime() && end && standsThere(*end);
   }
   return false;
+}
+
+bool AsiFormat::twoPlacesAtOneTimeEndTheStop_(uint64_t platformId, double time) const
+{
+  // The line stands where the first point of its time does, or, between stored times, where the scene draws it.
+  const DOVeri::PICoordReferenceFrame earthFixed(DOVeri::PI_COORDSYS_ECEF);
+  std::vector<DOVeri::PIPlatformPoint> atTheFirstTime;
+  DOVeri::getDataPoints(platformId, time, time, &atTheFirstTime, earthFixed);
+  const std::optional<DOVeri::PIPlatformPoint> from = atTheFirstTime.empty()
+    ? drawnAt_(platformId, time, earthFixed)
+    : std::optional<DOVeri::PIPlatformPoint>(atTheFirstTime.front());
+  if (!from)
+    return false;
+  const kelCore::Vec3 place(from->position.x, from->position.y, from->position.z);
+  const auto standsThere = [&place](const DOVeri::PIPlatformPoint& point) {
+    return kelCore::Standing::stands(place, kelCore::Vec3(point.position.x, point.position.y, point.position.z));
+  };
+  // The stop's stored times from the time on, up to the first that holds a point away from it.
+  DOVeri::PIPlatformPoint next;
+  for (double at = time;; at = next.time)
+  {
+    std::vector<DOVeri::PIPlatformPoint> atTheTime;
+    DOVeri::getDataPoints(platformId, at, at, &atTheTime, earthFixed);
+    if (!std::all_of(atTheTime.begin(), atTheTime.end(), standsThere))
+      return atTheTime.size() > 1 && standsThere(atTheTime.front()) && !standsThere(atTheTime.back());
+    if (DOVeri::getDataPoint(platformId, at, &next, DOVeri::PI_RETRIEVE_NEXT, earthFixed) != 0)
+      return false;
+  }
 }
 
 bool AsiFormat::nextTimeHoldsTwoPlaces_(uint64_t platformId, double time)

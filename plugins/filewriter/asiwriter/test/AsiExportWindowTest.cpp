@@ -1478,11 +1478,14 @@ void expectWindowReadBackAsDrawn(const kelTest::Track& track, double start, doub
 // works out no angles at the first time of the file for a line that another at that time follows or comes after, nor
 // the velocity for the line after; and a window begun on a climbing leg whose next fix is the first of two at one time,
 // the second further on, before a rest, where the read-back works out the first line's angles towards the second
-// while the scene draws the leg to the first. Exported and read back in the host a user has (Generate Orientation on),
-// whole or over the window, the file draws each at every half second with the heading, pitch, position and velocity
-// the scene drew, rather than north, level and at rest at its first fix (357.5 degrees drawn, 0 read back; 75.3
-// before the fixes at one time and at the window's start; 8.7 m/s apart after the rest), pitched 2.5 degrees where
-// the scene draws 6.0 at the climbing leg's window start, or blending the stop into the typed heading.
+// while the scene draws the leg to the first; and a stop at the start that two fixes at one time end, the second
+// further on with a speed of 0, whose line stops the read-back's walk back over the stop, whole and over a window
+// begun at the two fixes. Exported and read back in the host a user has (Generate Orientation on), whole or over the
+// window, the file draws each at every half second with the heading, pitch, position and velocity the scene drew,
+// rather than north, level and at rest at its first fix (357.5 degrees drawn, 0 read back; 75.3 before the fixes at
+// one time and at the window's start; 8.7 m/s apart after the rest; 284.9 over the stop the two fixes end), pitched
+// 2.5 degrees where the scene draws 6.0 at the climbing leg's window start, or blending the stop into the typed
+// heading.
 TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVelocityTheSceneDrewThere)
 {
   using kelTest::headingTracks::Fix;
@@ -1490,6 +1493,8 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
   const double NONE = -1.0;
   const double north = 15.0 * std::cos(0.1);
   const double west = -15.0 * std::sin(0.1);
+  const std::vector<Fix> stopEndedAtOneTime{
+    {0, 0, 0, NONE}, {5, 0, 0, NONE}, {10, 0, 0, NONE}, {10, 0, 11.6, 0}, {15, -32.9, 20.4, NONE, NAN, -1.5}};
   const struct
   {
     const char* what;
@@ -1519,6 +1524,8 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
       {{0, 0, 0, NONE}, {1, 14, 2, NONE, NAN, 1.5}, {2, 28, 4, NONE, NAN, 3}, {2, 48, 7, NONE, NAN, 3},
         {3, 48, 7, NONE, NAN, 3}},
       1.0},
+    {"a stop at the start that two fixes at one time end, the second further on", stopEndedAtOneTime, 0.0},
+    {"a window begun at the two fixes at one time that end a stop", stopEndedAtOneTime, 10.0},
   };
   for (const auto& row : rows)
     expectWindowReadBackAsDrawn({"drawn", kelTest::headingTracks::pointsOf(row.fixes, 43.7, 5.9)}, row.start,

@@ -124,8 +124,9 @@ struct RunKinds
   bool fromAStartingStopEndedAtOneTime = true;  ///< a run begun in the stop at the track's start that two fixes at
                                                 ///< one time end, the second away from the first, or at their time;
                                                 ///< off, it begins at the fix after them
-  bool boundaryAtTheStartingStopsEnd = true;  ///< a live log begun in the stop at the track's start whose file
-                                              ///< boundary falls on the stop's last fix; off, no boundary falls there
+  bool startingStopEndsInALateSpan = true;  ///< a live log begun in the stop at the track's start whose last fix
+                                            ///< comes at a file boundary or within the late span after it, the
+                                            ///< first move after; off, it comes outside every late span
 };
 
 /// Whether the track stands or rests on from its fix at the index to the next: the next lies at its place, or gives a
@@ -241,18 +242,21 @@ inline RoadRun drawRun(Road road, const Track& track, uint32_t seed, const RunKi
     return boundary > run.start && run.end <= boundary + FileWriterLib::LIVE_LOG_LATE_SPAN +
       2.0 * HOST_CALL_INTERVAL + FileWriterLib::LIVE_LOG_FLUSH_INTERVAL;
   };
-  // The last fix of the stop at the track's start, where the track begins in one, and whether a boundary of the
-  // files falls on it after the run's start.
+  // The last fix of the stop at the track's start, where the track begins in one, and whether it comes at a boundary
+  // of the files after the run's start or within the late span after one.
   size_t stopEnd = 0;
   while (standsOnFrom(track, stopEnd))
     ++stopEnd;
-  const auto boundaryAtTheStartingStopsEnd = [&]() {
+  const auto startingStopEndsInALateSpan = [&]() {
     const double end = track.points[stopEnd].time;
-    return stopEnd > 0 && end > run.start && std::fmod(end - run.start, run.interval) == 0.0;
+    if (stopEnd == 0 || end <= run.start)
+      return false;
+    const double boundary = run.start + std::floor((end - run.start) / run.interval) * run.interval;
+    return boundary > run.start && end < boundary + FileWriterLib::LIVE_LOG_LATE_SPAN;
   };
   while ((!kinds.lastFixOnABoundary && lastFixOnABoundary()) ||
     (road == Road::KILLED_LOG && !kinds.killedInALateSpan && killedInALateSpan()) ||
-    (!kinds.boundaryAtTheStartingStopsEnd && boundaryAtTheStartingStopsEnd()))
+    (!kinds.startingStopEndsInALateSpan && startingStopEndsInALateSpan()))
     run.interval += step;
   return run;
 }
@@ -562,13 +566,14 @@ inline ReadBackKinds kindsReadBackToday(Road road)
     // draws it at rest (8.68 m/s apart for a point 17.4 m on over a leg of 2 s). A line holds a velocity only after
     // angles, and a line written once the move comes follows the second point's.
     kinds.runs.fromAStartingStopEndedAtOneTime = false;
-    // A log begun in the stop at a platform's start whose file ends at the stop's last fix, the first move coming after
-    // the file's end: the file holds the stop's fixes at one place, each written as its position alone as it came,
-    // before the move was known, and its end at the boundary stands there too, while the read-back heads such a stop
-    // only from a later line at another place (the scene, once the move comes, heads it with the move: 12.97 degrees
-    // drawn, 0 read back). A line of the move would lie past the file's end, in the next file's interval, and a stop
-    // held back until the move would wait without a bound.
-    kinds.runs.boundaryAtTheStartingStopsEnd = false;
+    // A log begun in the stop at a platform's start whose last fix comes at a file boundary or within the late span
+    // after it, the first move after: the file before the boundary, closed once the move has come, holds the stop's
+    // fixes at one place, each written as its position alone as it came, before the move was known, and its end at
+    // the boundary stands there too, while the read-back heads such a stop only from a later line at another place
+    // (the scene, once the move comes, heads it with the move: 12.97 degrees drawn, 0 read back). A line of the move
+    // would lie past the file's end, in the next file's interval, and a stop held back until the move would wait
+    // without a bound.
+    kinds.runs.startingStopEndsInALateSpan = false;
     // A kill within the late span after a file boundary: the fixes after the boundary are held back for the next
     // file, which opens once the late span is over, and the kill finds them in memory (a log killed 10 s after a
     // boundary keeps none of the fixes after it).

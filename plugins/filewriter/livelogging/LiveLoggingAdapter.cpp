@@ -438,6 +438,8 @@ Platform* LiveLoggingAdapter::findPlatform_(double time, unsigned long id)
 
 void LiveLoggingAdapter::addChild_(Entity& host, ChildEntity* child)
 {
+  // The child takes the place of whatever its map index held: a platform found there before is no longer.
+  platformsFound_.erase(child->mapIndex());
   entities_[child->mapIndex()].reset(child);
   joinTransition_(*child);
   host.addChild(child);

@@ -194,7 +194,7 @@ private:
   bool haltArmed_ = false;
   std::map<uint64_t, std::unique_ptr<Entity>> entities_;
   /// The platforms of the entity map that fixes found, by their ids: one probe at a fix where the map walks its tree.
-  /// Cleared wherever an object leaves the map.
+  /// Cleared wherever an object leaves the map or another takes its place.
   std::unordered_map<uint64_t, Platform*> platformsFound_;
   uint64_t tableCounter_ = 0;
   std::string scenarioIdentifier_;

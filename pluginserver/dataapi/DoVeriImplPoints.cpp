@@ -179,10 +179,11 @@ bool headsAlong(const kelData::PlatformUpdate& update, const kelCore::Vec3& velo
 
 /**
  * Gives a platform that waited for a heading from its first point on, standing or resting at each of its points up
- * to `last`, the heading of its first move, from `last` to `mover` (see firstMove). Nothing where a point before
- * `last` was reached otherwise, or headed. Each point of the stand took the orientation of the one before, so a stand
- * whose first point and `last` hold the heading already holds it throughout: a stand whose moves come newest first,
- * each put between the stand and the moves stored, costs no walk over the stand.
+ * to `last` and at those of the mover's time stored before it, the heading of its first move, from `last` to `mover`
+ * (see firstMove). Nothing where a point before `last` was reached otherwise, or headed. Each point of the stand took
+ * the orientation of the one before, so a stand whose first point and `last` hold the heading already holds it
+ * throughout: a stand whose moves come newest first, each put between the stand and the moves stored, costs no walk
+ * over the stand.
  */
 void headTheStandingStart(kelData::DataStore& store, uint64_t platformId, const kelData::PlatformUpdate& last,
                           const kelData::PlatformUpdate& mover)
@@ -207,8 +208,10 @@ void headTheStandingStart(kelData::DataStore& store, uint64_t platformId, const 
   }
   if (!waitsForAHeading(*later))
     return;
-  changeOver(store, platformId, later->time(), last.time(), [&heading](kelData::PlatformUpdate& update) {
-    if (update.orientationcalculated())
+  // `last` is the last point before the mover's time: a point stored at that time that stands or rests where `last`
+  // does ends the stand, from which the platform moves on at that time.
+  changeOver(store, platformId, later->time(), mover.time(), [&](kelData::PlatformUpdate& update) {
+    if (update.orientationcalculated() && (update.time() <= last.time() || arrival(update, last) != Arrival::MOVES))
       PointConverter::fillOrientationData(update, heading);
   });
 }

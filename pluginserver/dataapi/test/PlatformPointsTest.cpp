@@ -1012,6 +1012,8 @@ TEST_F(PlatformPointsTest, ATrackThatBeginsAtRestHeadsFromItsFirstPointOnAsItFir
       at(30, 1, 2)}, {0, 0, 0, 0}},
     {"positions only with Generate Orientation off", {at(0, 0, 0), at(10, 0, 0), at(20, 1, 0)}, {noHeading, noHeading, noHeading},
      true, false},
+    {"a stand that two points at one time end, the second on east with a heading of its own",
+     {at(0, 0, 0), at(10, 0, 0), at(20, 0, 0), at(20, 1, 0, heading30), at(30, 2, 0)}, {90, 90, 90, 30, 90}},
   };
   for (const auto& c : cases)
   {

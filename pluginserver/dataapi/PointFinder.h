@@ -11,7 +11,8 @@ namespace PIServer
  * Picks one record of an entity's time-ordered slice by retrieval method:
  * the record at a time or one interpolated between its neighbours, the next
  * or previous record (inclusive or not), the first, the last or the current
- * one. Records that share a time keep the slice's order. Built on the stack
+ * one. Records that share a time keep the slice's order; at their time the
+ * interpolating read finds the last of them. Built on the stack
  * for one read; an interpolated record lands in the result record, which the
  * caller owns for the length of the read.
  */
@@ -43,6 +44,10 @@ public:
           return next;
         if (!interpolator_ || !result_)
           return nullptr;
+        // Records that share the time: the last of them holds there, as it does in the slice's own record of the
+        // time, so that a value it holds is drawn at its time where the first of them lacks it.
+        if (previous->time() == next->time())
+          return previous;
         interpolator_->interpolate(time, *previous, *next, result_);
         return result_;
       }

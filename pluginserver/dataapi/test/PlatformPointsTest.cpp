@@ -1034,6 +1034,48 @@ TEST_F(PlatformPointsTest, ATrackThatBeginsAtRestHeadsFromItsFirstPointOnAsItFir
   }
 }
 
+// At a time that two points share the platform is drawn as the last of them, with the heading given there, whether or
+// not the first has one: where the two end a stand at a track's start, the second on from the first, the stand up to
+// them, the first included, is drawn with the heading of that move, as the points it holds before them.
+TEST_F(PlatformPointsTest, AtATimeTwoPointsShareTheLastIsDrawnWithTheHeadingGivenThere)
+{
+  Settings settings;
+  api.setSettings(&settings);
+  kelData::LinearInterpolator linear;
+  store.setInterpolator(&linear);
+  const double east = 25.0 / (6378137.0 * std::cos(LAT));
+  const auto at = [&](double time, double eastSteps, double yaw = NAN) {
+    return lla(time, PIPoint(LAT, LON + eastSteps * east, ALT),
+               std::isnan(yaw) ? PI_INVALID_POINT : PIPoint(yaw * kelCore::DEG2RAD, 0.0, 0.0));
+  };
+  const struct
+  {
+    const char* name;
+    std::vector<DOVeri::PIPlatformPoint> points;
+    std::map<double, double> yaws;  ///< degrees drawn, by time
+    bool generate = true;
+  } cases[] = {
+    {"a stand that two points at one time end, the second on east with a heading of its own",
+     {at(0, 0), at(10, 0), at(20, 0), at(20, 1, 30.0), at(30, 2)}, {{5.0, 90.0}, {15.0, 90.0}, {20.0, 30.0}}},
+    {"a point without a heading and one with a heading of its own at one time, with Generate Orientation off",
+     {at(0, 0, 50.0), at(10, 1), at(10, 2, 30.0), at(20, 3, 70.0)}, {{10.0, 30.0}}, false},
+  };
+  for (const auto& c : cases)
+  {
+    settings.generate = c.generate;
+    const uint64_t track = platformOf(c.name, c.points, true);
+    for (const auto& [time, yaw] : c.yaws)
+    {
+      DOVeri::PIPlatformPoint read;
+      ASSERT_EQ(0, api.getDataPoint(track, time, &read, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                                    DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA))) << c.name << " at " << time;
+      ASSERT_TRUE(DOVeri::isDefined(read.orientation)) << c.name << " at " << time;
+      EXPECT_NEAR(0.0, kelCore::angleDifferenceDeg(yaw, read.orientation.x * kelCore::RAD2DEG), 0.05)
+        << c.name << " at " << time;
+    }
+  }
+}
+
 TEST_F(PlatformPointsTest, BatchesSumTheirResultsAndGoOnPastAFailure)
 {
   const std::vector<DOVeri::PIPlatformPoint> points{lla(1.0, PIPoint(LAT, LON, ALT)),

@@ -9,6 +9,7 @@
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/Interpolation.h"
 #include "core/geodesy/SmoothMotion.h"
+#include "core/geodesy/Standing.h"
 #include "core/geodesy/VectorMath.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriCategoryData.h"
@@ -687,6 +688,26 @@ public:
     }
   }
 
+  /// The window's legs between two of its stored points (each by its first point's index, in order) that the host
+  /// heads along their path, into an orientation it worked out at the leg's end where that end keeps a velocity it was
+  /// given that moves it: the file gives both ends angles, and a read-back blends those over the leg.
+  std::vector<size_t> legsHeadedAlongThePath(const std::vector<DOVeri::PIPlatformPoint>& points,
+                                             const CutEdges& edges) const
+  {
+    const std::vector<int> stored = marks_.of(points, PUGetDataPoints::SAME_TIME);
+    std::vector<size_t> legs;
+    const size_t first = edges.carriedIn ? 1 : 0;
+    const size_t last = points.size() - (edges.endAdded ? 2 : 1);
+    for (size_t k = first; k < last; ++k)
+    {
+      const DOVeri::PIPlatformPoint& end = points[k + 1];
+      if ((stored[k + 1] & DOVeri::WORKED_OUT_ORIENTATION) != 0 && DOVeri::isDefined(end.velocity) &&
+          !kelCore::Standing::restsByItsVelocity(true, kelCore::Vec3(end.velocity.x, end.velocity.y, end.velocity.z)))
+        legs.push_back(k);
+    }
+    return legs;
+  }
+
   /// Whether the host draws the window's leg from point k to the next with velocities it worked out.
   static bool drawnFromPositions(const std::vector<DOVeri::PIPlatformPoint>& points, size_t k)
   {
@@ -731,10 +752,19 @@ int PUGetDataPoints::platform(UniqueID_t id, double start, double end, std::vect
   // does, along the surface with the leg's own velocity and heading, where written it would draw them as given
   // values, blended over each leg. Points all at one time have no leg to work them out from: they keep those the
   // host shows.
-  if (points.back().time > points.front().time)
-    WorkedOut(id, start, end).leaveOut(points, edges);
   // A window within one leg has one leg, from the point at start to the one at end.
   const bool oneLeg = points.size() == 2;
+  if (points.back().time > points.front().time)
+  {
+    const WorkedOut workedOut(id, start, end);
+    workedOut.leaveOut(points, edges);
+    // A long leg that the host heads along its path between angles written at its ends is split along the surface as
+    // well, so that the read-back blends the angles over pieces short enough to follow the heading's turn along the
+    // great circle (half a degree off midway over 4 000 km).
+    const std::vector<size_t> headed = workedOut.legsHeadedAlongThePath(points, edges);
+    for (auto leg = headed.rbegin(); leg != headed.rend(); ++leg)
+      splitAlongTheSurface(id, points, *leg, fetchOne);
+  }
   if (edges.carriedIn && !WorkedOut::drawnFromPositions(points, 0))
     keepDrawnPath(id, points, 0, fetchOne);
   if (edges.endAdded && !(edges.carriedIn && oneLeg) && !WorkedOut::drawnFromPositions(points, points.size() - 2))

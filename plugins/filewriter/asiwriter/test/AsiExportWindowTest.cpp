@@ -1645,7 +1645,10 @@ TEST(AsiExportWindowTest, AFileOfGivenAnglesAndVelocitiesIsWrittenALineAFixAlsoO
 // that the positions do not bear out: the scene draws the leg along the surface with its own velocity, the host
 // working it out from the positions, as the velocities do not agree with the displacement. An export over a window
 // inside the leg, in the geodetic system and in a local one, reads back on that path: a read-back given the path's
-// velocities at the window's edges alone drew the cubic over them instead, 800 m off midway.
+// velocities at the window's edges alone drew the cubic over them instead, 800 m off midway. Given a velocity at the
+// leg's end, the scene heads the platform along the great circle into the heading the host works out there; an export
+// from before the leg, whole or over a window, to the leg's end or into it, reads back with that heading too, rather
+// than blending the heading between the leg's ends, over half a degree off the path.
 TEST(AsiExportWindowTest, AWindowInsideALegTheSceneDrawsAlongTheSurfaceReadsBackOnIt)
 {
   const DOVeri::PICoordReferenceFrame LOCAL(DOVeri::PI_COORDSYS_LLA);
@@ -1666,6 +1669,11 @@ TEST(AsiExportWindowTest, AWindowInsideALegTheSceneDrawsAlongTheSurfaceReadsBack
     {"no velocity at the leg's end, from inside the leg to its end", DOVeri::PI_INVALID_POINT, 94.0, 600.0,
       DOVeri::PI_COORDSYS_LLA},
     {"a velocity at the leg's end, from inside the leg to its end", east, 94.0, 600.0, DOVeri::PI_COORDSYS_LLA},
+    {"a velocity at the leg's end, from before the leg to its end", east, 30.0, 600.0, DOVeri::PI_COORDSYS_LLA},
+    {"a velocity at the leg's end, from before the leg to its end, north-east-down", east, 30.0, 600.0,
+      DOVeri::PI_COORDSYS_NED},
+    {"a velocity at the leg's end, the whole track", east, 0.0, 600.0, DOVeri::PI_COORDSYS_LLA},
+    {"a velocity at the leg's end, from before the leg into it", east, 30.0, 470.0, DOVeri::PI_COORDSYS_LLA},
   };
   for (const auto& row : rows)
   {

@@ -9,6 +9,7 @@
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/Interpolation.h"
 #include "core/geodesy/SmoothMotion.h"
+#include "core/geodesy/Standing.h"
 #include "core/geodesy/VectorMath.h"
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriCategoryData.h"
@@ -347,6 +348,8 @@ void splitWhereTheMotionTurnsBack(UniqueID_t id, std::vector<DOVeri::PIPlatformP
 /// path's positions and velocities at the piece's ends: the cubic strays from an arc of t radians by about the
 /// earth's radius times t^4 / 384, under a millimetre over 100 km.
 constexpr double LONGEST_CUBIC_ALONG_THE_SURFACE = 100000.0;
+/// The most a cubic strays for an error of one end's velocity, as a part of that error times the span.
+constexpr double CUBIC_VELOCITY_STRAY = 4.0 / 27.0;
 /// The chord (m) of the pieces into which a longer piece of such a path is split: a cubic strays by up to 4 / 27 of
 /// its span times the error of its velocities as written, to six significant digits, which over 10 km is under
 /// 8 mm at any speed.
@@ -360,7 +363,9 @@ constexpr double SURFACE_PIECE = 10000.0;
 /// velocity off the path, ends at that velocity instead, and a read-back draws it along the surface from its own
 /// ends, which strays from the host's path too (half a degree of heading over 3 000 km). Where its chord is longer than
 /// LONGEST_CUBIC_ALONG_THE_SURFACE, the points the host draws at even steps split it into pieces of a chord of at most
-/// SURFACE_PIECE, whose cubic stays on the path to the centimetre.
+/// SURFACE_PIECE, whose cubic stays on the path to the centimetre. A shorter piece whose end at a stored point keeps a
+/// velocity off the path that a read-back still takes the cubic for is split so too, into pieces short enough that the
+/// cubic stays within half the position resolution of the path.
 template <typename FetchOne>
 void splitAlongTheSurface(UniqueID_t id, std::vector<DOVeri::PIPlatformPoint>& points, size_t leg, FetchOne fetchOne)
 {
@@ -375,9 +380,28 @@ void splitAlongTheSurface(UniqueID_t id, std::vector<DOVeri::PIPlatformPoint>& p
   if (!earlier || !later || velocitiesAgree(*earlier, *later) || !start || !end)
     return;
   const double chord = kelCore::v3Length(end->position - start->position);
-  if (chord <= LONGEST_CUBIC_ALONG_THE_SURFACE)
+  // The piece's end at a stored point keeps the velocity stored there, off the path's: where that still agrees with
+  // the path's at the piece's other end, a read-back draws the piece on the cubic through the two, which strays from
+  // the path by up to 4 / 27 of its span times the difference from the path's velocity there (a centimetre over a
+  // pause of twenty minutes whose end is given at 13 m/s). The piece runs from the last point stored at its start and
+  // into the first stored at its end.
+  const Motion& first = earlier->time == from ? *earlier : *start;
+  const Motion& second = later->time == to ? *later : *end;
+  // The path's own velocities a hair inside the piece's ends.
+  const double hair = (to - from) * 1e-6;
+  const std::optional<Motion> pathAtFrom = earthFixedMotion(id, from + hair);
+  const std::optional<Motion> pathAtTo = earthFixedMotion(id, to - hair);
+  double offThePath = 0.0;
+  if (pathAtFrom && pathAtTo && velocitiesAgree(first, second))
+    offThePath = std::max(kelCore::v3Length(first.velocity - pathAtFrom->velocity),
+                          kelCore::v3Length(second.velocity - pathAtTo->velocity));
+  // The stray over the piece in halves of the position resolution: so many pieces keep each within half of it.
+  const double strays =
+    CUBIC_VELOCITY_STRAY * (to - from) * offThePath / (0.5 * kelCore::SmoothMotion::POSITION_RESOLUTION);
+  if (chord <= LONGEST_CUBIC_ALONG_THE_SURFACE && strays < 1.0)
     return;
-  const double pieces = std::ceil(chord / SURFACE_PIECE);
+  const double pieces = std::max(chord > LONGEST_CUBIC_ALONG_THE_SURFACE ? std::ceil(chord / SURFACE_PIECE) : 1.0,
+                                 std::ceil(strays));
   for (double piece = pieces - 1.0; piece >= 1.0; --piece)
     splitAt(from + (to - from) * piece / pieces, points, leg, fetchOne);
 }
@@ -651,7 +675,7 @@ class WorkedOut
 {
 public:
   WorkedOut(UniqueID_t id, double start, double end)
-    : before_(storedTime(id, start, DOVeri::PI_RETRIEVE_PREVIOUS)),
+    : id_(id), before_(storedTime(id, start, DOVeri::PI_RETRIEVE_PREVIOUS)),
       after_(storedTime(id, end, DOVeri::PI_RETRIEVE_NEXT)),
       marks_(id, before_, after_)
   {
@@ -679,12 +703,47 @@ public:
     };
     for (size_t k = 0; k <= last; ++k)
     {
-      if (!workedOut(k, DOVeri::WORKED_OUT_VELOCITY))
+      if (!workedOut(k, DOVeri::WORKED_OUT_VELOCITY) || (k == 1 && endsACubicFromTheStart(points, edges)))
         continue;
       points[k].velocity = DOVeri::PI_INVALID_POINT;
       if (workedOut(k, DOVeri::WORKED_OUT_ORIENTATION))
         points[k].orientation = DOVeri::PI_INVALID_POINT;
     }
+  }
+
+  /// The window's legs between two of its stored points (each by its first point's index, in order) that the host
+  /// heads along their path, into an orientation it worked out at the leg's end where that end keeps a velocity it was
+  /// given that moves it: the file gives both ends angles, and a read-back blends those over the leg.
+  std::vector<size_t> legsHeadedAlongThePath(const std::vector<DOVeri::PIPlatformPoint>& points,
+                                             const CutEdges& edges) const
+  {
+    const std::vector<int> stored = marks_.of(points, PUGetDataPoints::SAME_TIME);
+    std::vector<size_t> legs;
+    const size_t first = edges.carriedIn ? 1 : 0;
+    const size_t last = points.size() - (edges.endAdded ? 2 : 1);
+    for (size_t k = first; k < last; ++k)
+    {
+      const DOVeri::PIPlatformPoint& end = points[k + 1];
+      if ((stored[k + 1] & DOVeri::WORKED_OUT_ORIENTATION) != 0 && DOVeri::isDefined(end.velocity) &&
+          !kelCore::Standing::restsByItsVelocity(true, kelCore::Vec3(end.velocity.x, end.velocity.y, end.velocity.z)))
+        legs.push_back(k);
+    }
+    return legs;
+  }
+
+  /// Whether the window's first stored point ends the leg from a point the cut added inside it, with the velocity the
+  /// host draws there, that the host draws on the cubic from the stored point before the window into the velocity it
+  /// worked out at the stored one: a read-back would work that velocity out again from the added point instead, whose
+  /// chord differs from the leg's over a long one (a centimetre off over a pause of twenty minutes), so the point keeps
+  /// it, and its orientation with it.
+  bool endsACubicFromTheStart(const std::vector<DOVeri::PIPlatformPoint>& points, const CutEdges& edges) const
+  {
+    if (!edges.carriedIn || points.size() < 2 || (edges.endAdded && points.size() == 2) ||
+        !DOVeri::isDefined(points[0].velocity))
+      return false;
+    const std::optional<Motion> earlier = earthFixedMotion(id_, points[0].time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE);
+    const std::optional<Motion> later = earthFixedMotion(id_, points[1].time, DOVeri::PI_RETRIEVE_NEXT_INCLUSIVE);
+    return earlier && later && velocitiesAgree(*earlier, *later);
   }
 
   /// Whether the host draws the window's leg from point k to the next with velocities it worked out.
@@ -702,6 +761,7 @@ private:
       ? stored.time : time;
   }
 
+  const UniqueID_t id_;
   const double before_;
   const double after_;
   const PUWorkedOutMarks marks_;
@@ -731,10 +791,19 @@ int PUGetDataPoints::platform(UniqueID_t id, double start, double end, std::vect
   // does, along the surface with the leg's own velocity and heading, where written it would draw them as given
   // values, blended over each leg. Points all at one time have no leg to work them out from: they keep those the
   // host shows.
-  if (points.back().time > points.front().time)
-    WorkedOut(id, start, end).leaveOut(points, edges);
   // A window within one leg has one leg, from the point at start to the one at end.
   const bool oneLeg = points.size() == 2;
+  if (points.back().time > points.front().time)
+  {
+    const WorkedOut workedOut(id, start, end);
+    workedOut.leaveOut(points, edges);
+    // A long leg that the host heads along its path between angles written at its ends is split along the surface as
+    // well, so that the read-back blends the angles over pieces short enough to follow the heading's turn along the
+    // great circle (half a degree off midway over 4 000 km).
+    const std::vector<size_t> headed = workedOut.legsHeadedAlongThePath(points, edges);
+    for (auto leg = headed.rbegin(); leg != headed.rend(); ++leg)
+      splitAlongTheSurface(id, points, *leg, fetchOne);
+  }
   if (edges.carriedIn && !WorkedOut::drawnFromPositions(points, 0))
     keepDrawnPath(id, points, 0, fetchOne);
   if (edges.endAdded && !(edges.carriedIn && oneLeg) && !WorkedOut::drawnFromPositions(points, points.size() - 2))

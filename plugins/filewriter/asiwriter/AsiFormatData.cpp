@@ -174,7 +174,8 @@ bool onTheCubic(const kelCore::Coordinate& from, const kelCore::Coordinate& to, 
 }
 
 /// The earth-fixed position and velocity of the platform's point stored at the time that the retrieval gives, the first
-/// there (PI_RETRIEVE_NEXT_INCLUSIVE) or the last (PI_RETRIEVE_PREVIOUS_INCLUSIVE); none where it has no velocity.
+/// there (PI_RETRIEVE_NEXT_INCLUSIVE) or the last (PI_RETRIEVE_PREVIOUS_INCLUSIVE), or of the point the host draws
+/// there (PI_RETRIEVE_INTERPOLATE); none where it has no velocity.
 std::optional<kelCore::Coordinate> motionStoredAt(uint64_t platformId, double time,
   DOVeri::DOVeriRetrievalMethod_t which)
 {
@@ -209,6 +210,35 @@ bool storedAt(uint64_t platformId, double time)
 {
   std::vector<DOVeri::PIPlatformPoint> at;
   return DOVeri::getDataPoints(platformId, time, time, &at) == 0 && !at.empty();
+}
+
+/// The last point of the platform stored at or before the time, where the time holds none: a save's line there, a
+/// point the window's cut added, lies inside the leg from it. None where a point is stored at the time.
+std::optional<DOVeri::PIPlatformPoint> storedBeforeACut(uint64_t platformId, double time)
+{
+  DOVeri::PIPlatformPoint before;
+  if (DOVeri::getDataPoint(platformId, time, &before, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE,
+        DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)) != 0 || before.time == time)
+    return std::nullopt;
+  return before;
+}
+
+/// Whether the time holds no stored point of the platform and the host worked out an orientation or a velocity at the
+/// stored points around it, the last before and the first after: a save's line there, which a window's cut added inside
+/// their leg, carries the angles and velocity the scene draws on that leg, not ones a file gave.
+bool drawnBetweenWorkedOutPoints(uint64_t platformId, double time)
+{
+  const std::optional<DOVeri::PIPlatformPoint> before = storedBeforeACut(platformId, time);
+  DOVeri::PIPlatformPoint after;
+  std::vector<std::pair<double, int>> marks;
+  if (!before ||
+      DOVeri::getDataPoint(platformId, time, &after, DOVeri::PI_RETRIEVE_NEXT_INCLUSIVE,
+        DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)) != 0 ||
+      DOVeri::getWorkedOutMarks(platformId, before->time, after.time, &marks) != 0)
+    return false;
+  return std::any_of(marks.begin(), marks.end(), [](const std::pair<double, int>& mark) {
+    return (mark.second & (DOVeri::WORKED_OUT_ORIENTATION | DOVeri::WORKED_OUT_VELOCITY)) != 0;
+  });
 }
 
 /// The span that holds about READ_AHEAD_TIMES of the platform's stored points at their mean density from its first
@@ -935,16 +965,24 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
   // through the velocities, whoever gave the angles: the line here, and the last line again at its time. The read-back
   // works a velocity not written out again as the host did. The scene draws the leg from the last point of the last
   // line's time into the first of this time, not to a second one it draws there further on. A leg between two lines
-  // of given angles and velocities is written as they give it, as every such file always was.
+  // of given angles and velocities is written as they give it, as every such file always was. A save's line that a
+  // window's cut added inside a leg of points the host worked out angles or velocities at gives the scene's motion
+  // there, a piece of the leg the scene draws.
   const bool startWritten = line.coordinate.hasVelocity();
-  const bool givenAlone = blendsAlike && startWritten && coordinate.hasVelocity();
+  const bool givenAlone = blendsAlike && startWritten && coordinate.hasVelocity() &&
+    !(saves_ &&
+      (drawnBetweenWorkedOutPoints(platformId, line.time) || drawnBetweenWorkedOutPoints(platformId, time)));
   bool startFine = false;
   if ((startWritten || stored) && !givenAlone)
   {
+    const auto motionAt = [&](double at, DOVeri::DOVeriRetrievalMethod_t which) {
+      return saves_ && storedBeforeACut(platformId, at)
+        ? motionStoredAt(platformId, at, DOVeri::PI_RETRIEVE_INTERPOLATE) : motionStoredAt(platformId, at, which);
+    };
     const std::optional<kelCore::Coordinate> cubicStart =
-      line.stored ? line.stored : motionStoredAt(platformId, line.time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE);
+      line.stored ? line.stored : motionAt(line.time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE);
     const std::optional<kelCore::Coordinate> cubicEnd =
-      stored ? stored : motionStoredAt(platformId, time, DOVeri::PI_RETRIEVE_NEXT_INCLUSIVE);
+      stored ? stored : motionAt(time, DOVeri::PI_RETRIEVE_NEXT_INCLUSIVE);
     if (cubicStart && cubicEnd && onTheCubic(*cubicStart, *cubicEnd, time - line.time) &&
         roundingStrays((startWritten ? velocityRounding(line.coordinate.velocity()) : 0.0) +
             (stored ? velocityRounding(stored->velocity()) : 0.0), time - line.time))

@@ -1546,7 +1546,10 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
 // with other angles than the U-turn ends with, in a line after the one that ends it. Either error, some 0.05 to
 // 0.2 mm/s, strays the cubic a centimetre over the pause; exported and
 // read back in the host a user has, whole or over a window from the second fix, the file draws the track on the
-// scene's path.
+// scene's path. So it does over a window begun inside the first pause, whose first line the cut adds there: a
+// read-back given its velocity to six digits, the velocity at the fix after the pause worked out again from that line
+// rather than from the fix before the pause, or a cubic through the velocity of the path the scene draws along the
+// surface and one given off it, drew the rest of the pause up to 1.14 cm off.
 TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
 {
   using kelTest::headingTracks::Fix;
@@ -1606,8 +1609,15 @@ TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
       {{1015.0, 0.0, 0.0, 13.140498}, {1016.0, 12.723030, -3.285909, 13.140498},
         {2184.0, 14873.222480, -3841.227782, 13.140498}, {2185.0, 14849.835877, -3835.187849, 24.153964},
         {3786.0, -22592.115639, 5834.745117, 24.153964}, {3787.0, -22592.115639, 5834.745117, 0.0}}}};
+  // The start of a window inside the first pause, a twentieth of the way through it, at a tenth of a second.
+  const auto insideThePause = [](const std::vector<Fix>& fixes) {
+    size_t k = 0;
+    while (fixes[k + 1].time - fixes[k].time < 600.0)
+      ++k;
+    return std::floor((fixes[k].time + 0.05 * (fixes[k + 1].time - fixes[k].time)) * 10.0) / 10.0;
+  };
   for (const auto& row : rows)
-    for (const double start : {0.0, 2.0})
+    for (const double start : {0.0, 2.0, insideThePause(row.fixes)})
     {
       expectWindowReadBackAsDrawn({"paused", kelTest::headingTracks::pointsOf(row.fixes, 43.7, 5.9)}, start,
         row.fixes.back().time, std::string(row.what) + " from " + std::to_string(start), settings);
@@ -1645,7 +1655,10 @@ TEST(AsiExportWindowTest, AFileOfGivenAnglesAndVelocitiesIsWrittenALineAFixAlsoO
 // that the positions do not bear out: the scene draws the leg along the surface with its own velocity, the host
 // working it out from the positions, as the velocities do not agree with the displacement. An export over a window
 // inside the leg, in the geodetic system and in a local one, reads back on that path: a read-back given the path's
-// velocities at the window's edges alone drew the cubic over them instead, 800 m off midway.
+// velocities at the window's edges alone drew the cubic over them instead, 800 m off midway. Given a velocity at the
+// leg's end, the scene heads the platform along the great circle into the heading the host works out there; an export
+// from before the leg, whole or over a window, to the leg's end or into it, reads back with that heading too, rather
+// than blending the heading between the leg's ends, over half a degree off the path.
 TEST(AsiExportWindowTest, AWindowInsideALegTheSceneDrawsAlongTheSurfaceReadsBackOnIt)
 {
   const DOVeri::PICoordReferenceFrame LOCAL(DOVeri::PI_COORDSYS_LLA);
@@ -1666,6 +1679,11 @@ TEST(AsiExportWindowTest, AWindowInsideALegTheSceneDrawsAlongTheSurfaceReadsBack
     {"no velocity at the leg's end, from inside the leg to its end", DOVeri::PI_INVALID_POINT, 94.0, 600.0,
       DOVeri::PI_COORDSYS_LLA},
     {"a velocity at the leg's end, from inside the leg to its end", east, 94.0, 600.0, DOVeri::PI_COORDSYS_LLA},
+    {"a velocity at the leg's end, from before the leg to its end", east, 30.0, 600.0, DOVeri::PI_COORDSYS_LLA},
+    {"a velocity at the leg's end, from before the leg to its end, north-east-down", east, 30.0, 600.0,
+      DOVeri::PI_COORDSYS_NED},
+    {"a velocity at the leg's end, the whole track", east, 0.0, 600.0, DOVeri::PI_COORDSYS_LLA},
+    {"a velocity at the leg's end, from before the leg into it", east, 30.0, 470.0, DOVeri::PI_COORDSYS_LLA},
   };
   for (const auto& row : rows)
   {

@@ -225,6 +225,9 @@ public:
     /// later file at the target's name (LaterFile::KEPT); empty where there is no new file (none was opened, it was
     /// committed or kept already, or the target is written in place).
     std::string keep();
+    /// Whether the commit kept the complete new file under a name of its own beside another writer's file at the
+    /// target's name, which it left as it is.
+    bool keptBesideAnotherFile() const { return keptBesideLaterFile_; }
 
   private:
     /// The producer form of `write` appends to the output.

@@ -510,9 +510,9 @@ TEST_F(AsiOutputFileTest, ASaveNeverReplacesAFileThatAnotherSaveMadeAtItsNameMea
     EXPECT_EQ(-2, second.close());
     const std::vector<std::string> errors = host_.notices(ZADezuri::NOTIFY_ERROR);
     EXPECT_EQ((std::vector<std::string>{"Could not write " + path + ": another file of that name came into being while "
-                "it was written, and is left as it is. The complete new file is kept as " + own + "\n",
-                INCOMPLETE}),
-      std::vector<std::string>(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end()));
+                "it was written, and is left as it is. The complete new file is kept as " + own + "\n"}),
+      std::vector<std::string>(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end()))
+      << "nothing said to be written incompletely";
     const bool archive = named.extension() == ".zip";
     const auto platformOf = [&](const std::string& file) {
       return archive ? memberOf(file, "same.asi") : contentOf(file);

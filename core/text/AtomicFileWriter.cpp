@@ -656,10 +656,10 @@ bool AtomicFileWriter::Replacement::commit(std::string& error)
   {
     // A file that another writer holds while it writes it (a live log's) is not yet whole and is that writer's: it is
     // never replaced, also where a file there at the start would be.
-    const char* leftAsItIs =
-      WriterHold::isHeld(target_) ? "another writer holds that file while it writes it, and it is left as it is" : nullptr;
+    std::string leftAsItIs =
+      WriterHold::isHeld(target_) ? std::string(WriterHold::HELD_BY_ANOTHER) + ", and it is left as it is" : "";
     int renameCause = 0;
-    if (!leftAsItIs)
+    if (leftAsItIs.empty())
     {
       if (keepsLaterFile_)
         renameCause = renameUnlessAnotherFileCame(fileName_, target_, startFile_);
@@ -668,7 +668,7 @@ bool AtomicFileWriter::Replacement::commit(std::string& error)
       if (renameCause == EEXIST && keepsLaterFile_)
         leftAsItIs = "another file of that name came into being while it was written, and is left as it is";
     }
-    renamed = !leftAsItIs && renameCause == 0;
+    renamed = leftAsItIs.empty() && renameCause == 0;
     // A file mounted over another (one file of a home kept elsewhere) refuses to be replaced as busy: the complete
     // new file is then written into it where it stands.
     if (renameCause == EBUSY)
@@ -676,7 +676,7 @@ bool AtomicFileWriter::Replacement::commit(std::string& error)
       sayWrittenInPlace(path_, target_);
       failedStep = writeInPlace(fileName_, target_, heldLock_, numbered, kept);
     }
-    else if (leftAsItIs)
+    else if (!leftAsItIs.empty())
     {
       // Another writer's file holds the name: both files stay, each under a name of its own.
       fileName_ = keepUnderOwnName(fileName_, target_);

@@ -654,8 +654,8 @@ bool AtomicFileWriter::Replacement::commit(std::string& error)
   std::string failedStep;
   if (cause == 0 && newFile_)
   {
-    // A file that another writer holds while it writes it (a live log's) is not yet whole and is that writer's: it is
-    // never replaced, also where a file there at the start would be.
+    // A file that another writer holds while it writes it (a live log's, a video's) is not yet whole and is that
+    // writer's: it is never replaced, also where a file there at the start would be.
     std::string leftAsItIs =
       WriterHold::isHeld(target_) ? std::string(WriterHold::HELD_BY_ANOTHER) + ", and it is left as it is" : "";
     int renameCause = 0;

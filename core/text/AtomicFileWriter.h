@@ -36,8 +36,8 @@ class LockFile;
  * of its read, change and write takes no lock of its own for that file. A file that another writer put at the
  * target's name after the write began, where there was none or in the place of the one there then, is never replaced:
  * the commit fails and keeps the new file beside it under a name of its own (LaterFile). Nor is a file that another
- * writer holds while it writes it (WriterHold, a live log's), whichever LaterFile: the commit keeps the new file beside
- * it in the same way.
+ * writer holds while it writes it (WriterHold: a live log's, a video's), whichever LaterFile: the commit keeps the new
+ * file beside it in the same way.
  */
 class AtomicFileWriter
 {

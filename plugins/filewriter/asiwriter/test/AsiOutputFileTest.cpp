@@ -556,7 +556,8 @@ TEST_F(AsiOutputFileTest, ASaveNeverReplacesTheFileThatALiveLogWrites)
       std::vector<std::string>(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end()));
     log.stream() << "PlatformData 1 \"3.\" 0.25 -0.5 12.\n";
     EXPECT_EQ(0, log.close());
-    EXPECT_EQ(MODE_LINE + "PlatformData 1 \"1.\" 0.25 -0.5 12.\nPlatformData 1 \"3.\" 0.25 -0.5 12.\n", platformOf(path));
+    EXPECT_EQ(MODE_LINE + "PlatformData 1 \"1.\" 0.25 -0.5 12.\nPlatformData 1 \"3.\" 0.25 -0.5 12.\n",
+      platformOf(path));
     EXPECT_EQ(MODE_LINE + "PlatformData 2 \"2.\" 0.25 -0.5 12.\n", platformOf(own));
     EXPECT_EQ((std::vector<std::string>{std::filesystem::path(own).filename().string(), name}),
       kelTest::namesIn(scratch.path()));

@@ -654,12 +654,21 @@ bool AtomicFileWriter::Replacement::commit(std::string& error)
   std::string failedStep;
   if (cause == 0 && newFile_)
   {
+    // A file that another writer holds while it writes it (a live log's, a video's) is not yet whole and is that
+    // writer's: it is never replaced, also where a file there at the start would be.
+    std::string leftAsItIs =
+      WriterHold::isHeld(target_) ? std::string(WriterHold::HELD_BY_ANOTHER) + ", and it is left as it is" : "";
     int renameCause = 0;
-    if (keepsLaterFile_)
-      renameCause = renameUnlessAnotherFileCame(fileName_, target_, startFile_);
-    else if (::rename(fileName_.c_str(), target_.c_str()) != 0)
-      renameCause = errno;
-    renamed = renameCause == 0;
+    if (leftAsItIs.empty())
+    {
+      if (keepsLaterFile_)
+        renameCause = renameUnlessAnotherFileCame(fileName_, target_, startFile_);
+      else if (::rename(fileName_.c_str(), target_.c_str()) != 0)
+        renameCause = errno;
+      if (renameCause == EEXIST && keepsLaterFile_)
+        leftAsItIs = "another file of that name came into being while it was written, and is left as it is";
+    }
+    renamed = leftAsItIs.empty() && renameCause == 0;
     // A file mounted over another (one file of a home kept elsewhere) refuses to be replaced as busy: the complete
     // new file is then written into it where it stands.
     if (renameCause == EBUSY)
@@ -667,11 +676,11 @@ bool AtomicFileWriter::Replacement::commit(std::string& error)
       sayWrittenInPlace(path_, target_);
       failedStep = writeInPlace(fileName_, target_, heldLock_, numbered, kept);
     }
-    else if (renameCause == EEXIST && keepsLaterFile_)
+    else if (!leftAsItIs.empty())
     {
-      // Another writer's file took the name while this one was written: both files stay, each under a name of its own.
+      // Another writer's file holds the name: both files stay, each under a name of its own.
       fileName_ = keepUnderOwnName(fileName_, target_);
-      failedStep = "another file of that name came into being while it was written, and is left as it is";
+      failedStep = leftAsItIs;
       kept = true;
       keptBesideLaterFile_ = true;
     }

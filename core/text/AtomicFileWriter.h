@@ -35,7 +35,9 @@ class LockFile;
  * writer ends during that write, what it left is told for what it is. A writer made for a caller that holds the file's lock for the whole
  * of its read, change and write takes no lock of its own for that file. A file that another writer put at the
  * target's name after the write began, where there was none or in the place of the one there then, is never replaced:
- * the commit fails and keeps the new file beside it under a name of its own (LaterFile).
+ * the commit fails and keeps the new file beside it under a name of its own (LaterFile). Nor is a file that another
+ * writer holds while it writes it (WriterHold: a live log's, a video's), whichever LaterFile: the commit keeps the new
+ * file beside it in the same way.
  */
 class AtomicFileWriter
 {
@@ -137,7 +139,7 @@ public:
    * "<stem>-2<extension>" ("-3" and on, the first that is free), and ends its error ". The complete new file is kept
    * as <name>": what a save does, and a log without Force Overwrite. REPLACED puts the new file in its place, as over
    * a file that was there from the start: a log with Force Overwrite. A file that was there at the start and is there
-   * still is replaced either way.
+   * still is replaced either way, unless another writer holds it while it writes it.
    */
   enum class LaterFile
   {
@@ -225,6 +227,9 @@ public:
     /// later file at the target's name (LaterFile::KEPT); empty where there is no new file (none was opened, it was
     /// committed or kept already, or the target is written in place).
     std::string keep();
+    /// Whether the commit kept the complete new file under a name of its own beside another writer's file at the
+    /// target's name, which it left as it is.
+    bool keptBesideAnotherFile() const { return keptBesideLaterFile_; }
 
   private:
     /// The producer form of `write` appends to the output.

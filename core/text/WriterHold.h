@@ -30,6 +30,9 @@ public:
   /// Whether a writer, of this program or another, holds the file now.
   static bool isHeld(const std::string& file);
 
+  /// What a writer that leaves a file to the writer that holds it says of that file.
+  static constexpr const char* HELD_BY_ANOTHER = "another writer holds that file while it writes it";
+
 private:
   int fd_ = -1;
   int error_ = 0;

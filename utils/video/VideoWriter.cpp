@@ -1,7 +1,9 @@
 #include "utils/video/VideoWriter.h"
 
+#include <cerrno>
 #include <iostream>
 
+#include "core/text/WriterHold.h"
 #include "utils/video/ScaleAndReformat.h"
 
 extern "C" {
@@ -104,6 +106,15 @@ int VideoWriter::startVideo_(const std::string& fileName, int width, int height,
   }
   if (!(container_->oformat->flags & AVFMT_NOFILE))
   {
+    // The open cuts the file: one that another writer writes is left to it. A hold refused for another cause is the
+    // open's own failure, which the open tells.
+    hold_ = std::make_unique<kelCore::WriterHold>(fileName);
+    if (!hold_->held() && hold_->error() == EWOULDBLOCK)
+    {
+      failOpen_("Could not open '" + fileName + "': " + kelCore::WriterHold::HELD_BY_ANOTHER);
+      release_();
+      return 1;
+    }
     const int result = avio_open(&container_->pb, fileName.c_str(), AVIO_FLAG_WRITE);
     if (result < 0)
     {
@@ -275,6 +286,7 @@ int VideoWriter::release_()
     closed = avio_closep(&container_->pb);
   avformat_free_context(container_);
   container_ = nullptr;
+  hold_.reset();
   return closed;
 }
 

@@ -14,6 +14,10 @@ struct AVFormatContext;
 struct AVFrame;
 struct AVStream;
 
+namespace kelCore {
+class WriterHold;
+}
+
 namespace UTILS {
 
 class ScaleAndReformat;
@@ -21,6 +25,9 @@ class ScaleAndReformat;
 /// Encodes YUV420P pictures into a video file. The container follows the file name's extension and
 /// the codec is the container's default video codec. A writer records one video: it is opened once,
 /// fed frame by frame and closed, which writes every frame the encoder still holds and the trailer.
+/// While it records, it holds its file as a live log does (kelCore::WriterHold), so that another
+/// writer, of this program or another, leaves the file to it: an open of a file that another writer
+/// holds fails, and a save into its name keeps its own file beside it.
 class VideoWriter
 {
 public:
@@ -91,6 +98,8 @@ private:
   /// The time stamp of the next frame, in the encoder's time base.
   int64_t nextPts_ = 0;
   int64_t framesWritten_ = 0;
+  /// The hold of the file while the video is written into it.
+  std::unique_ptr<kelCore::WriterHold> hold_;
   std::string openFailure_;
   std::string writeFailure_;
   int inputWidth_ = 0;

@@ -118,6 +118,9 @@ int AsiOutputFile::close()
   bool complete = !stream_->bad();
   complete = closeFile_() && complete;
   const int cause = writeCause_;
+  // An output that never opened was reported by `open`, and a save kept whole beside another writer's file by the
+  // commit's error, which names both files.
+  bool reported = failedToOpen_;
   if (replacement_)
   {
     // An incomplete save is not committed: the replacement removes its new file and the old one stays.
@@ -126,11 +129,10 @@ int AsiOutputFile::close()
     {
       reportFailure_(error + "\n");
       complete = false;
+      reported = replacement_->keptBesideAnotherFile();
     }
     replacement_.reset();
   }
-  // An output that never opened was reported by `open`.
-  const bool reported = failedToOpen_;
   failedToOpen_ = false;
   if (complete)
     return 0;

@@ -30,7 +30,8 @@ public:
   /// program ended before it was complete (tellUnfinishedSaves). A live log
   /// writes into the named file itself as data arrives, so that a long session keeps what it logged on the
   /// disk even when it ends abruptly; it holds the file while it writes (kelCore::WriterHold), and a file that
-  /// another log holds is not opened, and left as it is.
+  /// another log holds is not opened, and left as it is; a save into the name of a file that a writer holds keeps its
+  /// complete new file beside it under a name of its own (kelCore::AtomicFileWriter).
   enum class Writing
   {
     SAVE,

@@ -153,11 +153,18 @@ void LiveLoggingAdapter::writeStartComment_(double time)
 int LiveLoggingAdapter::openFile_(const std::string& name, double time)
 {
   // A run or a save into the name that another program (or this one) has under way holds its new file beside it, or,
-  // a live ASI log, the named file itself: the name is taken as if its file were there, also where Force Overwrite
-  // would replace a file there, as that run's file is not yet whole. One left by a program that ended is no one's and
-  // does not refuse.
-  if ((!forceOverwrite_ && UTILS::fileIsFile(name)) || kelCore::WriterHold::isHeld(name) ||
+  // a live ASI log or a video, the named file itself: the name is taken as if its file were there, also where Force
+  // Overwrite would replace a file there, as that writer's file is not yet whole. Its file may not be at the name yet,
+  // which the refusal's own text would claim: what holds the name is told. One left by a program that ended is no
+  // one's and does not refuse.
+  if (kelCore::WriterHold::isHeld(name) ||
       kelCore::AtomicFileWriter::Replacement::heldBeside(name, kelCore::AtomicFileWriter::UNFINISHED))
+  {
+    ZADezuri::notify("Live Logging: " + name + " is not logged into: another log, save or recording is writing it, "
+      "and the name is its own until its file is whole.", ZADezuri::NOTIFY_ERROR);
+    return ZADezuri::PI_RECORDING_FILE_ALREADY_EXIST;
+  }
+  if (!forceOverwrite_ && UTILS::fileIsFile(name))
     return ZADezuri::PI_RECORDING_FILE_ALREADY_EXIST;
   std::string forward = name;
   std::replace(forward.begin(), forward.end(), '\\', '/');

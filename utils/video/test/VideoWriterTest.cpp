@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text/AtomicFileWriter.h"
+#include "testing/FullFileSystem.h"
 #include "testing/ScopedFileSizeLimit.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
@@ -161,6 +163,39 @@ TEST(VideoWriter, UnwritableFileFailsAndLeavesWriterClosed)
   ASSERT_EQ(0, writer.open(directory.file("clip.avi"), 64, 48, 25.0));
   EXPECT_TRUE(writer.isOpen());
   EXPECT_EQ("", writer.openFailure()) << "the failure of the attempt before";
+}
+
+// A video holds its file while it is recorded: a second recording's open of that file fails and says why, and a save
+// into its name keeps its complete file beside it under a name of its own and says so. The first video then closes
+// with every frame in its file, which a recording opens again once it is closed. The hold is the system's lock of the
+// writer's own open file, which a second program's writer meets as this one's does.
+TEST(VideoWriter, AFileThatAVideoIsRecordedIntoIsLeftToItByAnotherRecordingAndASave)
+{
+  kelTest::ScratchDirectory directory;
+  const std::string path = directory.file("clip.avi");
+  kelTest::StreamCapture out(std::cout);
+  kelTest::StreamCapture err;
+  VideoWriter first;
+  ASSERT_EQ(0, first.open(path, 64, 48, 25.0));
+  writeFrames(first, 10);
+  VideoWriter second;
+  EXPECT_EQ(1, second.open(path, 64, 48, 25.0));
+  EXPECT_EQ("Could not open '" + path + "': another writer holds that file while it writes it", second.openFailure());
+  EXPECT_FALSE(second.isOpen());
+  std::string error;
+  EXPECT_FALSE(kelCore::AtomicFileWriter().write(path, "a save\n", error));
+  const std::string own = directory.file("clip-2.avi");
+  EXPECT_EQ("Could not write " + path + ": another writer holds that file while it writes it, and it is left as it "
+    "is. The complete new file is kept as " + own, error);
+  EXPECT_EQ("a save\n", kelTest::readFile(own));
+  writeFrames(first, 13);
+  first.close();
+  EXPECT_EQ("", first.writeFailure());
+  const auto fields = videotest::probe(path);
+  ASSERT_FALSE(fields.empty());
+  EXPECT_EQ("23", fields.at("nb_read_frames"));
+  VideoWriter later;
+  EXPECT_EQ(0, later.open(path, 64, 48, 25.0));
 }
 
 // A video that outgrows what its file may hold keeps the first failure, as written to the error stream, until the

@@ -510,14 +510,54 @@ TEST_F(AsiOutputFileTest, ASaveNeverReplacesAFileThatAnotherSaveMadeAtItsNameMea
     EXPECT_EQ(-2, second.close());
     const std::vector<std::string> errors = host_.notices(ZADezuri::NOTIFY_ERROR);
     EXPECT_EQ((std::vector<std::string>{"Could not write " + path + ": another file of that name came into being while "
-                "it was written, and is left as it is. The complete new file is kept as " + own + "\n",
-                INCOMPLETE}),
-      std::vector<std::string>(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end()));
+                "it was written, and is left as it is. The complete new file is kept as " + own + "\n"}),
+      std::vector<std::string>(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end()))
+      << "nothing said to be written incompletely";
     const bool archive = named.extension() == ".zip";
     const auto platformOf = [&](const std::string& file) {
       return archive ? memberOf(file, "same.asi") : contentOf(file);
     };
     EXPECT_EQ(MODE_LINE + "PlatformData 1 \"1.\" 0.25 -0.5 12.\n", platformOf(path));
+    EXPECT_EQ(MODE_LINE + "PlatformData 2 \"2.\" 0.25 -0.5 12.\n", platformOf(own));
+    EXPECT_EQ((std::vector<std::string>{std::filesystem::path(own).filename().string(), name}),
+      kelTest::namesIn(scratch.path()));
+  }
+}
+
+// A save (or an export into an archive) into the name whose file a live log writes, plain or an archive, never
+// replaces the log's file, which is not yet whole: the save's close fails, keeps its complete file beside under a name
+// of its own and says both names on the console, and the log goes on into its file and closes it whole. The log's hold
+// is the system's lock of its own open file, which a second program's save meets as this one's does.
+TEST_F(AsiOutputFileTest, ASaveNeverReplacesTheFileThatALiveLogWrites)
+{
+  for (const char* name : {"same.asi", "same.zip"})
+  {
+    SCOPED_TRACE(name);
+    kelTest::ScratchDirectory scratch;
+    const std::string path = scratch.file(name);
+    const std::filesystem::path named(name);
+    const std::string own = scratch.file(named.stem().string() + "-2" + named.extension().string());
+    const bool archive = named.extension() == ".zip";
+    const auto platformOf = [&](const std::string& file) {
+      return archive ? memberOf(file, "same.asi") : contentOf(file);
+    };
+    AsiOutputFile log(Writing::LIVE_LOG);
+    ASSERT_EQ(0, log.open(path));
+    log.stream() << "PlatformData 1 \"1.\" 0.25 -0.5 12.\n";
+    log.stream().flush();
+    AsiOutputFile save(Writing::SAVE);
+    ASSERT_EQ(0, save.open(path));
+    save.stream() << "PlatformData 2 \"2.\" 0.25 -0.5 12.\n";
+    const size_t errorsBefore = host_.notices(ZADezuri::NOTIFY_ERROR).size();
+    EXPECT_EQ(-2, save.close());
+    const std::vector<std::string> errors = host_.notices(ZADezuri::NOTIFY_ERROR);
+    EXPECT_EQ((std::vector<std::string>{"Could not write " + path + ": another writer holds that file while it writes "
+                "it, and it is left as it is. The complete new file is kept as " + own + "\n"}),
+      std::vector<std::string>(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end()));
+    log.stream() << "PlatformData 1 \"3.\" 0.25 -0.5 12.\n";
+    EXPECT_EQ(0, log.close());
+    EXPECT_EQ(MODE_LINE + "PlatformData 1 \"1.\" 0.25 -0.5 12.\nPlatformData 1 \"3.\" 0.25 -0.5 12.\n",
+      platformOf(path));
     EXPECT_EQ(MODE_LINE + "PlatformData 2 \"2.\" 0.25 -0.5 12.\n", platformOf(own));
     EXPECT_EQ((std::vector<std::string>{std::filesystem::path(own).filename().string(), name}),
       kelTest::namesIn(scratch.path()));

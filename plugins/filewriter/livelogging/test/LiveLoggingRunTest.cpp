@@ -1410,6 +1410,47 @@ TEST(LiveLoggingRunTest, AStartIntoANameWhoseRunAnotherProgramWritesIsRefusedAls
   }
 }
 
+// A start refused because another writer has its file under way at the name says so, as the refusal's own text claims
+// a file there, which a run that writes its file beside the name has not made yet; a start refused by a file that no
+// one writes is told by the refusal alone. The hold is the system's lock of the first run's own open file, which a
+// second program's start meets as this one's does.
+TEST(LiveLoggingRunTest, AStartRefusedBecauseAnotherWriterHasTheNameUnderWaySaysSo)
+{
+  const struct
+  {
+    const char* name;
+    bool runUnderWay;
+    bool fileAtTheName;
+  } cases[] = {{"same.asi", true, true}, {"same.hdf5", true, false}, {"same.asi", false, true}};
+  for (const auto& [name, runUnderWay, fileAtTheName] : cases)
+  {
+    SCOPED_TRACE(std::string(name) + (runUnderWay ? ", a run under way" : ", a file that no one writes"));
+    kelTest::ScratchDirectory scratch;
+    const std::string file = runUnderWay ? scratch.file(name) : scratch.write(name, "an earlier log\n");
+    LiveHost live;
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    if (runUnderWay)
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.startAt(file, 100.0));
+    EXPECT_EQ(fileAtTheName, std::filesystem::exists(file));
+    {
+      LiveLoggingAdapter second;
+      second.setFilename(file);
+      EXPECT_EQ(ZADezuri::PI_RECORDING_FILE_ALREADY_EXIST, second.startLogging(120.0));
+    }
+    const std::vector<Notice> held = {{ZADezuri::NOTIFY_ERROR, "Live Logging: " + file + " is not logged into: "
+      "another log, save or recording is writing it, and the name is its own until its file is whole."}};
+    EXPECT_EQ(runUnderWay ? held : std::vector<Notice>{}, live.takeNotices());
+    if (!runUnderWay)
+      continue;
+    live.sendPoint(ship, 130.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_EQ(std::vector<Notice>{}, live.takeNotices());
+    const bool hdf5 = std::filesystem::path(file).extension() == ".hdf5";
+    const std::vector<double> times = hdf5 ? hdf5PointTimesIn(file)[ship] : pointTimesIn(file)["ship"];
+    EXPECT_EQ((std::vector<double>{100.0, 130.0}), times);
+  }
+}
+
 // An ASI log's hold on its file goes with its program: a start with Force Overwrite into the file that a killed
 // program's log left goes ahead and writes its own run there, as into any file that is there.
 TEST(LiveLoggingRunTest, AnAsiStartWithForceOverwriteIntoTheFileThatAKilledProgramsLogLeftGoesAhead)

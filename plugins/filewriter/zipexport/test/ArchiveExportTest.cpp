@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 #include <gtest/gtest.h>
+#include "core/text/WriterHold.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriTimeSeries.h"
@@ -701,6 +702,28 @@ TEST_F(ArchiveExportTest, AnArchiveExportNeverReplacesAnArchiveThatAnotherExport
       std::vector<std::string>(reported.begin() + static_cast<std::ptrdiff_t>(errorsBefore), reported.end()));
     EXPECT_TRUE(warnings().empty()) << warnings().front();
   }
+}
+
+// An archive export into the name of an archive that a live log writes never replaces the log's archive, which is not
+// yet whole: the export fails, keeps its complete archive beside under a name of its own and says both names. The
+// log's hold is the system's lock of its own open file, which a second program's export meets as this one's does.
+TEST_F(ArchiveExportTest, AnArchiveExportNeverReplacesTheArchiveThatALiveLogWrites)
+{
+  const kelTest::ScopedSystemTime clock(EXPORT_TIME);
+  platform("Resolute", "frigate");
+  const std::string archive = put("out/trip.zip", "the archive a live log writes");
+  const std::string own = scratch_.file("out/trip-2.zip");
+  const kelCore::WriterHold log(archive);
+  ASSERT_TRUE(log.held());
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(1, exportTo(archive));
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ("the archive a live log writes", kelTest::readFile(archive));
+  EXPECT_EQ(below(TOP + "/", SCENARIO_FILES), members(own));
+  EXPECT_EQ((std::vector<std::string>{"trip-2.zip", "trip.zip"}), filesBelow(scratch_.file("out")));
+  EXPECT_EQ((std::vector<std::string>{"Archive export: unable to write the archive " + archive + ": another writer "
+              "holds that file while it writes it, and it is left as it is. The complete new file is kept as " + own}),
+    errors());
 }
 
 // An archive export over an earlier archive is killed (by the signal of a bound on the size of files) at a moment drawn

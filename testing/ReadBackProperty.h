@@ -389,9 +389,10 @@ bool feed(LiveLog<DataHost>& log, const Track& track, const RoadRun& run, const 
 /// The live log's run: the track's fixes fed one by one at their times, the log begun at the run's start and stopped
 /// at its end, or killed there in a child process whose wall clock runs with the scenario time, after which the parent
 /// feeds and logs the same fixes to draw them. A killed log holds every fix from its start to the last before the
-/// kill's cost, and reads back as the scene drew the fixes up to the last it holds: the scene drew them so once that
-/// fix was the latest (the fixes after it may change how it draws the last ones, the leg to the next or a rest's
-/// heading).
+/// kill's cost. Its file still open at the kill reads back as the scene drew the fixes up to the last it holds: the
+/// scene drew them so once that fix was the latest (the fixes after it may change how it draws the last ones, the leg
+/// to the next or a rest's heading). A file closed before the kill, also by a fix that the kill then lost, as a pause's
+/// end, reads back as the scene stood at its close, as the file of a log that is stopped.
 template <typename DataHost>
 std::vector<std::string> logged(const Track& track, const RoadRun& run, const std::string& folder,
   DataSettings& settings)
@@ -438,32 +439,55 @@ std::vector<std::string> logged(const Track& track, const RoadRun& run, const st
   // change how the scene draws it (a rest's heading from its first move, the leg across a pause), which the file
   // cannot know. Each file closed while the fixes come is drawn as the scene stood at its close.
   std::vector<DrawnHeadings> drawn;
-  const auto drawOver = [&](double to) {
-    const double from = run.start + static_cast<double>(drawn.size()) * run.interval;
-    drawn.push_back(drawnHeadingsAt(timesEvery(0.5, from, std::min(to, from + run.interval))));
+  const auto drawnOver = [&](size_t file, double to) {
+    const double from = run.start + static_cast<double>(file) * run.interval;
+    return drawnHeadingsAt(timesEvery(0.5, from, std::min(to, from + run.interval)));
   };
+  const auto drawOver = [&](double to) { drawn.push_back(drawnOver(drawn.size(), to)); };
+  // A killed log's parent feeds the fixes up to the kill, as the child had them, and draws the files not yet closed
+  // once the last fix kept was the latest, up to that fix, as the scene stood then: from the first on.
+  size_t firstOpenAtTheLastKept = 0;
+  std::vector<DrawnHeadings> openAtTheLastKept;
   std::vector<std::string> written;
   {
     LiveLog<DataHost> log(settings);
     std::string current;
+    int pointsDrawn = -1;
     const auto drawClosed = [&]() {
-      if (log.adapter.currentFilename() == current)
+      if (log.adapter.currentFilename() != current)
+      {
+        current = log.adapter.currentFilename();
+        const size_t open = log.adapter.active() ? 1 : 0;
+        while (drawn.size() + open < filesIn(drawnFolder).size())
+          drawOver(HUGE_VAL);
+      }
+      std::vector<uint64_t> platforms;
+      DOVeri::getPlatformList(&platforms);
+      if (!killed || platforms.empty() || DOVeri::getLatestTime(platforms.front()) != drawnRun.end ||
+          DOVeri::getNumberDataPoints(platforms.front()) == pointsDrawn)
         return;
-      current = log.adapter.currentFilename();
-      const size_t open = log.adapter.active() ? 1 : 0;
-      while (drawn.size() + open < filesIn(drawnFolder).size())
-        drawOver(HUGE_VAL);
+      pointsDrawn = DOVeri::getNumberDataPoints(platforms.front());
+      firstOpenAtTheLastKept = drawn.size();
+      openAtTheLastKept.clear();
+      for (size_t file = drawn.size(); run.start + static_cast<double>(file) * run.interval <= drawnRun.end; ++file)
+        openAtTheLastKept.push_back(drawnOver(file, drawnRun.end));
     };
     std::optional<ScopedSystemTime> wallClock;
     if (killed)
       wallClock.emplace();
-    if (!feed(log, track, drawnRun, drawnFolder, true, wallClock ? &*wallClock : nullptr, drawClosed))
+    if (!feed(log, track, run, drawnFolder, true, wallClock ? &*wallClock : nullptr, drawClosed))
       return {run.told() + " does not start"};
     if (log.adapter.stopLogging() != ZADezuri::PI_RECORDING_OK)
       return {run.told() + " does not stop"};
     written = filesIn(logFolder);
     while (drawn.size() < written.size())
-      drawOver(drawn.size() + 1 < written.size() ? HUGE_VAL : drawnRun.end);
+    {
+      const size_t sinceTheFirst = drawn.size() - firstOpenAtTheLastKept;
+      if (drawn.size() >= firstOpenAtTheLastKept && sinceTheFirst < openAtTheLastKept.size())
+        drawn.push_back(openAtTheLastKept[sinceTheFirst]);
+      else
+        drawOver(drawn.size() + 1 < written.size() ? HUGE_VAL : drawnRun.end);
+    }
   }
   for (size_t k = 0; k < written.size(); ++k)
   {

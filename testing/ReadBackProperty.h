@@ -127,6 +127,11 @@ struct RunKinds
   bool startingStopEndsInALateSpan = true;  ///< a live log begun in the stop at the track's start whose last fix
                                             ///< comes at a file boundary or within the late span after it, the
                                             ///< first move after; off, it comes outside every late span
+  bool fromAPauseInAStartingStop = true;  ///< a live log begun in the stop at the track's start, or a file of it
+                                          ///< begun there, where a pause in the stop, which ends at a fix given at
+                                          ///< rest, carries the track on; off, it begins at the first move after the
+                                          ///< stop, or before the pause where the track ends in the stop, and no
+                                          ///< file of it begins in the stop after the pause began
 };
 
 /// Whether the track stands or rests on from its fix at the index to the next: the next lies at its place, or gives a
@@ -210,6 +215,31 @@ inline RoadRun drawRun(Road road, const Track& track, uint32_t seed, const RunKi
       run.end = std::max(run.end, run.start);
     }
   }
+  // The stop at the track's start, and a pause in it that carries the track on from the place of the fix before it.
+  size_t stopEnd = 0;
+  while (standsOnFrom(track, stopEnd))
+    ++stopEnd;
+  const auto carriedOn = [&track](size_t index) {
+    const DOVeri::PIPlatformPoint& before = track.points[index - 1];
+    const DOVeri::PIPlatformPoint& at = track.points[index];
+    return at.time > before.time && (at.position.x != before.position.x || at.position.y != before.position.y ||
+      at.position.z != before.position.z);
+  };
+  size_t pauseEnd = 1;
+  while (pauseEnd <= stopEnd && !carriedOn(pauseEnd))
+    ++pauseEnd;
+  const bool pauseInTheStop = pauseEnd <= stopEnd;
+  const double pauseFrom = pauseInTheStop ? track.points[pauseEnd - 1].time : 0.0;
+  const double stopTo = track.points[stopEnd].time;
+  const bool movesAfterTheStop = stopEnd + 1 < track.points.size();
+  if (!kinds.fromAPauseInAStartingStop && pauseInTheStop && run.start <= stopTo &&
+      (movesAfterTheStop || run.start > pauseFrom))
+  {
+    // A run begun in the stop begins at the first move after it instead, or before the pause where the track ends in
+    // the stop.
+    run.start = movesAfterTheStop ? track.points[stopEnd + 1].time : pauseFrom;
+    run.end = std::max(run.end, run.start);
+  }
   if (road == Road::KILLED_LOG)
   {
     // The feed falls silent a while before the kill, or goes on up to it.
@@ -242,11 +272,8 @@ inline RoadRun drawRun(Road road, const Track& track, uint32_t seed, const RunKi
     return boundary > run.start && run.end <= boundary + FileWriterLib::LIVE_LOG_LATE_SPAN +
       2.0 * HOST_CALL_INTERVAL + FileWriterLib::LIVE_LOG_FLUSH_INTERVAL;
   };
-  // The last fix of the stop at the track's start, where the track begins in one, and whether it comes at a boundary
-  // of the files after the run's start or within the late span after one.
-  size_t stopEnd = 0;
-  while (standsOnFrom(track, stopEnd))
-    ++stopEnd;
+  // Whether the last fix of the stop at the track's start, where the track begins in one, comes at a boundary of the
+  // files after the run's start or within the late span after one.
   const auto startingStopEndsInALateSpan = [&]() {
     const double end = track.points[stopEnd].time;
     if (stopEnd == 0 || end <= run.start)
@@ -254,7 +281,13 @@ inline RoadRun drawRun(Road road, const Track& track, uint32_t seed, const RunKi
     const double boundary = run.start + std::floor((end - run.start) / run.interval) * run.interval;
     return boundary > run.start && end < boundary + FileWriterLib::LIVE_LOG_LATE_SPAN;
   };
+  // Whether a file boundary after the run's start falls in the stop at the track's start after a pause in it.
+  const auto boundaryAfterAPauseInTheStop = [&]() {
+    const double boundary = run.start + std::floor((stopTo - run.start) / run.interval) * run.interval;
+    return pauseInTheStop && boundary > run.start && boundary > pauseFrom;
+  };
   while ((!kinds.lastFixOnABoundary && lastFixOnABoundary()) ||
+    (!kinds.fromAPauseInAStartingStop && boundaryAfterAPauseInTheStop()) ||
     (road == Road::KILLED_LOG && !kinds.killedInALateSpan && killedInALateSpan()) ||
     (!kinds.startingStopEndsInALateSpan && startingStopEndsInALateSpan()))
     run.interval += step;
@@ -389,9 +422,10 @@ bool feed(LiveLog<DataHost>& log, const Track& track, const RoadRun& run, const 
 /// The live log's run: the track's fixes fed one by one at their times, the log begun at the run's start and stopped
 /// at its end, or killed there in a child process whose wall clock runs with the scenario time, after which the parent
 /// feeds and logs the same fixes to draw them. A killed log holds every fix from its start to the last before the
-/// kill's cost, and reads back as the scene drew the fixes up to the last it holds: the scene drew them so once that
-/// fix was the latest (the fixes after it may change how it draws the last ones, the leg to the next or a rest's
-/// heading).
+/// kill's cost. Its file still open at the kill reads back as the scene drew the fixes up to the last it holds: the
+/// scene drew them so once that fix was the latest (the fixes after it may change how it draws the last ones, the leg
+/// to the next or a rest's heading). A file closed before the kill, also by a fix that the kill then lost, as a pause's
+/// end, reads back as the scene stood at its close, as the file of a log that is stopped.
 template <typename DataHost>
 std::vector<std::string> logged(const Track& track, const RoadRun& run, const std::string& folder,
   DataSettings& settings)
@@ -438,32 +472,55 @@ std::vector<std::string> logged(const Track& track, const RoadRun& run, const st
   // change how the scene draws it (a rest's heading from its first move, the leg across a pause), which the file
   // cannot know. Each file closed while the fixes come is drawn as the scene stood at its close.
   std::vector<DrawnHeadings> drawn;
-  const auto drawOver = [&](double to) {
-    const double from = run.start + static_cast<double>(drawn.size()) * run.interval;
-    drawn.push_back(drawnHeadingsAt(timesEvery(0.5, from, std::min(to, from + run.interval))));
+  const auto drawnOver = [&](size_t file, double to) {
+    const double from = run.start + static_cast<double>(file) * run.interval;
+    return drawnHeadingsAt(timesEvery(0.5, from, std::min(to, from + run.interval)));
   };
+  const auto drawOver = [&](double to) { drawn.push_back(drawnOver(drawn.size(), to)); };
+  // A killed log's parent feeds the fixes up to the kill, as the child had them, and draws the files not yet closed
+  // once the last fix kept was the latest, up to that fix, as the scene stood then: from the first on.
+  size_t firstOpenAtTheLastKept = 0;
+  std::vector<DrawnHeadings> openAtTheLastKept;
   std::vector<std::string> written;
   {
     LiveLog<DataHost> log(settings);
     std::string current;
+    int pointsDrawn = -1;
     const auto drawClosed = [&]() {
-      if (log.adapter.currentFilename() == current)
+      if (log.adapter.currentFilename() != current)
+      {
+        current = log.adapter.currentFilename();
+        const size_t open = log.adapter.active() ? 1 : 0;
+        while (drawn.size() + open < filesIn(drawnFolder).size())
+          drawOver(HUGE_VAL);
+      }
+      std::vector<uint64_t> platforms;
+      DOVeri::getPlatformList(&platforms);
+      if (!killed || platforms.empty() || DOVeri::getLatestTime(platforms.front()) != drawnRun.end ||
+          DOVeri::getNumberDataPoints(platforms.front()) == pointsDrawn)
         return;
-      current = log.adapter.currentFilename();
-      const size_t open = log.adapter.active() ? 1 : 0;
-      while (drawn.size() + open < filesIn(drawnFolder).size())
-        drawOver(HUGE_VAL);
+      pointsDrawn = DOVeri::getNumberDataPoints(platforms.front());
+      firstOpenAtTheLastKept = drawn.size();
+      openAtTheLastKept.clear();
+      for (size_t file = drawn.size(); run.start + static_cast<double>(file) * run.interval <= drawnRun.end; ++file)
+        openAtTheLastKept.push_back(drawnOver(file, drawnRun.end));
     };
     std::optional<ScopedSystemTime> wallClock;
     if (killed)
       wallClock.emplace();
-    if (!feed(log, track, drawnRun, drawnFolder, true, wallClock ? &*wallClock : nullptr, drawClosed))
+    if (!feed(log, track, run, drawnFolder, true, wallClock ? &*wallClock : nullptr, drawClosed))
       return {run.told() + " does not start"};
     if (log.adapter.stopLogging() != ZADezuri::PI_RECORDING_OK)
       return {run.told() + " does not stop"};
     written = filesIn(logFolder);
     while (drawn.size() < written.size())
-      drawOver(drawn.size() + 1 < written.size() ? HUGE_VAL : drawnRun.end);
+    {
+      const size_t sinceTheFirst = drawn.size() - firstOpenAtTheLastKept;
+      if (drawn.size() >= firstOpenAtTheLastKept && sinceTheFirst < openAtTheLastKept.size())
+        drawn.push_back(openAtTheLastKept[sinceTheFirst]);
+      else
+        drawOver(drawn.size() + 1 < written.size() ? HUGE_VAL : drawnRun.end);
+    }
   }
   for (size_t k = 0; k < written.size(); ++k)
   {
@@ -544,16 +601,15 @@ inline ReadBackKinds kindsReadBackToday(Road road)
   kinds.tracks.givenPauses = false;
   if (road == Road::LIVE_LOG || road == Road::KILLED_LOG)
   {
-    // Pauses: a file begun amid a pause writes its first line as the host draws it when the first fix after the pause
-    // comes, which the fixes after that may still change: a pause that ends at a fix given at rest is a stop to the
-    // host, headed by the first move after it, and the file reads the pause back with the angles drawn before that
-    // move came (293.1 degrees drawn, 0 read back, pitched 0.09 degrees). An end amid a pause of a few minutes lies up
-    // to 1.17 cm from the scene on the leg into it. A killed log's file closed by the clock amid a pause, before the
-    // fix after it came, reads the stop or turn before the pause back up to 10.8 degrees off (a pitch of 0.011
-    // degrees where the scene holds the platform level); and a kill 17 s after a boundary in a pause finds the fixes
-    // held back over its late span, which ends at the first periodic call 15 s after the boundary, not yet on the
-    // disk (a log killed at 2432 s keeps none after the boundary at 2415 s).
-    kinds.tracks.pauses = false;
+    // A pause in the stop at a platform's start that ends at a fix given at rest, far from the first fix: the host
+    // holds the stop, the pause and the rest after it without angles, drawn north and level at the platform's first
+    // fix, fixed to the earth, until the first move heads them all. No line written before the move can carry its
+    // heading, and the read-back heads the lines of a file from the first move it works out: with positions alone, the
+    // pause (0 degrees read back, 89.25 drawn), and it draws a rest begun after the pause north and level where the
+    // rest stands (0.148 degrees of pitch off, 16.5 km on); with the angles drawn as the lines come, the stop keeps
+    // them once the move has come (0 read back, 137.8 drawn over the pause). A line held back until the move would
+    // wait without a bound.
+    kinds.runs.fromAPauseInAStartingStop = false;
     // Two points at one time that end the stop at a platform's start, the second away from the first, both given at
     // rest, in a log begun in the stop or at their time: the log writes the stop's fixes, the first of the two among
     // them, as their positions alone at once, waiting for the heading of the first move; the read-back, as the host,
@@ -574,6 +630,9 @@ inline ReadBackKinds kindsReadBackToday(Road road)
     // would lie past the file's end, in the next file's interval, and a stop held back until the move would wait
     // without a bound.
     kinds.runs.startingStopEndsInALateSpan = false;
+    // A kill 17 s after a boundary in a pause finds the fixes held back over its late span, which ends at the first
+    // periodic call 15 s after the boundary, not yet on the disk (a log killed at 2432 s keeps none after the boundary
+    // at 2415 s).
     // A kill within the late span after a file boundary: the fixes after the boundary are held back for the next
     // file, which opens once the late span is over, and the kill finds them in memory (a log killed 10 s after a
     // boundary keeps none of the fixes after it).

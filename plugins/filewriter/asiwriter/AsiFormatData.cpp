@@ -241,6 +241,18 @@ bool drawnBetweenWorkedOutPoints(uint64_t platformId, double time)
   });
 }
 
+/// Whether the last point the host stores of the platform before the time lies before `firstLine`, the time of a live
+/// log's first line of it in the file: the host works the leg into the time out from that point, and the read-back
+/// from the line, which lies amid the leg.
+bool legWorkedOutFromBefore(uint64_t platformId, double time, double firstLine)
+{
+  DOVeri::PIPlatformPoint before;
+  return firstLine < time &&
+    DOVeri::getDataPoint(platformId, time, &before, DOVeri::PI_RETRIEVE_PREVIOUS,
+      DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)) == 0 &&
+    before.time < firstLine;
+}
+
 /// The span that holds about READ_AHEAD_TIMES of the platform's stored points at their mean density from its first
 /// time to the last, the whole span for a platform of no more points; unbounded where all lie at one time.
 double meanPieceSpan(uint64_t platformId, double earliest, double latest)
@@ -601,11 +613,15 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
   const std::optional<FirstLine> firstDrawn = !coordinate.hasVelocity() && last == nullptr
     ? firstLine_(platformId, point.time, coordinate.hasOrientation())
     : std::nullopt;
-  // A line after another at the platform's first time in the file, for which the read-back works out neither angles
-  // nor the velocity the scene draws there, from a leg of no time.
-  const bool afterALineAtTheFirstTime = last != nullptr && point.time == last->time && point.time == last->firstTime;
+  // A line after another at its time for which the read-back works out neither the angles nor the velocity the scene
+  // draws there: at the platform's first time in the file, from a leg of no time, or where the host worked them out
+  // over the leg from a point before the file's first line, which the read-back works them out from, amid that leg
+  // (the second of two points at one time that end a pause a file begins in).
+  const bool afterALineAtItsTime = last != nullptr && point.time == last->time &&
+    (point.time == last->firstTime || (!saves_ && !coordinate.hasVelocity() &&
+      legWorkedOutFromBefore(platformId, point.time, last->firstTime)));
   const bool anglesMissing = !coordinate.hasOrientation() &&
-    (saves_ || coordinate.hasVelocity() || (firstDrawn && firstDrawn->angles) || afterALineAtTheFirstTime);
+    (saves_ || coordinate.hasVelocity() || (firstDrawn && firstDrawn->angles) || afterALineAtItsTime);
   auto held = heldLines_.find(platformId);
   if (held != heldLines_.end() && point.time < held->second.time)
   {
@@ -646,13 +662,14 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
         // The read-back works out no angles at the platform's first time in the file for a line that another at the
         // time follows or comes after, and draws it north and level: a first line at which the scene starts the leg
         // after it with other angles, which a line at its time with those follows (drawLeg_), and a line after another
-        // at that time keep the angles the scene draws.
+        // at that time keep the angles the scene draws; so does a line after another at its time whose leg the
+        // read-back works out from the file's first line, amid the leg the host worked them out over.
         const DrawnOrientation& walk = drawnOrientations_[platformId];
-        const bool atTheFirstTime = last == nullptr
+        const bool keepsTheDrawn = last == nullptr
           ? drawn && turnsAtTheFirstLine_(platformId, point.time, earthFixed.position(), *drawn)
-          : afterALineAtTheFirstTime;
+          : afterALineAtItsTime;
         if (!coordinate.hasVelocity() && walk.drawnWorkedOut &&
-            (walk.drawnHadAngles || last == nullptr || !last->coordinate.hasOrientation()) && !atTheFirstTime)
+            (walk.drawnHadAngles || last == nullptr || !last->coordinate.hasOrientation()) && !keepsTheDrawn)
           drawn.reset();
         else if (drawn && !drawnOrientations_[platformId].drawnHadAngles)
           holds = drawn;
@@ -673,7 +690,7 @@ void AsiFormat::writePoint_(uint64_t platformId, const DOVeri::PIPlatformPoint& 
       }
     }
   }
-  if (((firstDrawn && firstDrawn->withVelocity) || (afterALineAtTheFirstTime && !coordinate.hasVelocity())) &&
+  if (((firstDrawn && firstDrawn->withVelocity) || (afterALineAtItsTime && !coordinate.hasVelocity())) &&
       coordinate.hasOrientation())
   {
     // In the point's own system, or earth-fixed where its angles took it to the earth.

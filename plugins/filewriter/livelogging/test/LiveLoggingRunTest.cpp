@@ -1984,6 +1984,21 @@ kelTest::Track truckWanderingInItsStop(double t0)
   return {"truck wandering in its stop", pointsOf(fixes, 43.1, 5.9)};
 }
 
+/// A car of positions alone on west from `t0` at 23 m/s, a fix every 2 s for 14 s, whose next fix comes 913 s later
+/// with its speed, a second at that time 20.9 m further on without one, and a last 2 s on where the second lies, at
+/// rest.
+kelTest::Track carStoppingAtTwoFixesAfterAPause(double t0)
+{
+  using namespace kelTest::headingTracks;
+  std::vector<Fix> fixes = drive(t0, 2.0, {{7, 23.0, 270.0}});
+  const double pauseEnd = t0 + 14.0 + 913.0;
+  const double west = 23.0 * (14.0 + 913.0);
+  fixes.push_back({pauseEnd, -west, 0.0, 23.0, std::nan("")});
+  fixes.push_back({pauseEnd, -west - 20.9, 0.0});
+  fixes.push_back({pauseEnd + 2.0, -west - 20.9, 0.0, 0.0, std::nan("")});
+  return {"car stopping at two fixes after a pause", pointsOf(fixes, 43.7, 5.9)};
+}
+
 // In the host a user has, a live log in files of an interval, begun at a track's first fix, stops at a time at or
 // after the last fix it logs. Every file the run leaves opens in the file reader and draws, at every half second of its
 // interval, the heading and pitch the scene drew: a file whose interval lies in a pause of the feed, as the scene draws
@@ -2003,7 +2018,10 @@ kelTest::Track truckWanderingInItsStop(double t0)
 // came with (its fixes written as positions alone would read back heading along each step of the wander); and a log
 // begun in the stop at a platform's start whose first move, positions alone or with speeds, comes in the late span
 // after a boundary between the stop's last fix and the move, where the scene heads the stop with the move (the file's
-// end, written with the angles the scene drew there, read back the stop north).
+// end, written with the angles the scene drew there, read back the stop north); and a file begun in a pause that two
+// fixes at one time end, the second without a speed, before a stop, where the scene heads the second and the stop
+// along the leg from the fix before the pause (the second's position alone read back worked out from the file's first
+// line amid the pause, 0.087 degrees off).
 TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInterval)
 {
   const struct
@@ -2025,6 +2043,8 @@ TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInter
     {"a truck wandering in its stop, a file begun in it", truckWanderingInItsStop(1000.0), 100.0, 1250.0, 3},
     {"a first move from a stop at the start after a boundary", kelTest::restStart(1000.0, false), 35.0, 1100.0, 3},
     {"a first move given its speed after a boundary", kelTest::restStart(1000.0, true), 35.0, 1100.0, 3},
+    {"two fixes at one time ending a pause, a file begun in it", carStoppingAtTwoFixesAfterAPause(1000.0), 100.0, 1940.0,
+      10},
   };
   for (const auto& row : cases)
   {

@@ -490,8 +490,11 @@ std::vector<std::string> logged(const Track& track, const RoadRun& run, const st
       if (log.adapter.currentFilename() != current)
       {
         current = log.adapter.currentFilename();
-        const size_t open = log.adapter.active() ? 1 : 0;
-        while (drawn.size() + open < filesIn(drawnFolder).size())
+        // The files closed are those before the open one, whose names come in time order: a file after it is the
+        // next one as it stands within the late span after its boundary.
+        const std::vector<std::string> files = filesIn(drawnFolder);
+        const auto closed = log.adapter.active() ? std::lower_bound(files.begin(), files.end(), current) : files.end();
+        while (drawn.size() < static_cast<size_t>(closed - files.begin()))
           drawOver(HUGE_VAL);
       }
       std::vector<uint64_t> platforms;
@@ -524,6 +527,14 @@ std::vector<std::string> logged(const Track& track, const RoadRun& run, const st
   }
   for (size_t k = 0; k < written.size(); ++k)
   {
+    // A killed log's file still open at the kill, as the file before a boundary within the late span after it, holds
+    // what reached the disk before the kill, up to its own latest fix there: it reads back as the scene drew up to it.
+    if (killed)
+    {
+      const double last = lastFixIn<DataHost>(written[k], settings);
+      for (auto& platform : drawn[k])
+        platform.second.erase(platform.second.upper_bound(last), platform.second.end());
+    }
     if (drawn[k].empty())
       continue;
     for (const std::string& difference : readBack<DataHost>(written[k], drawn[k], settings, run.told() + ", file " +
@@ -630,13 +641,6 @@ inline ReadBackKinds kindsReadBackToday(Road road)
     // would lie past the file's end, in the next file's interval, and a stop held back until the move would wait
     // without a bound.
     kinds.runs.startingStopEndsInALateSpan = false;
-    // A kill 17 s after a boundary in a pause finds the fixes held back over its late span, which ends at the first
-    // periodic call 15 s after the boundary, not yet on the disk (a log killed at 2432 s keeps none after the boundary
-    // at 2415 s).
-    // A kill within the late span after a file boundary: the fixes after the boundary are held back for the next
-    // file, which opens once the late span is over, and the kill finds them in memory (a log killed 10 s after a
-    // boundary keeps none of the fixes after it).
-    kinds.runs.killedInALateSpan = false;
   }
   return kinds;
 }

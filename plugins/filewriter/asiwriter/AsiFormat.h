@@ -108,6 +108,7 @@ public:
   double scenarioTime() const override;
   void setScenarioTime(double time) override;
   void flushWhenDue() override { output_.flushWhenDue(); }
+  void flushNow() override { output_.flush(); }
   void writeScenarioHeader(int version) override;
 
   void getMediaFiles(std::vector<std::string>& files) const override;

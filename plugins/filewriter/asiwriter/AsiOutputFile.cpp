@@ -198,7 +198,14 @@ void AsiOutputFile::flushWhenDue()
   if (lastFlush_ && now >= *lastFlush_ &&
       now < *lastFlush_ + LIVE_LOG_FLUSH_INTERVAL - kelCore::coarseSystemTimeResolution())
     return;
-  lastFlush_ = now;
+  flush();
+}
+
+void AsiOutputFile::flush()
+{
+  if (writing_ != Writing::LIVE_LOG || !isAttached())
+    return;
+  lastFlush_ = kelCore::getCoarseSystemTime();
   // A flush that fails leaves the stream bad, and the close then tells it.
   stream_->flush();
 }

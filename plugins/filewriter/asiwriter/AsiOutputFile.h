@@ -71,6 +71,8 @@ public:
   /// ends a log at a moment of the wall clock, so what it loses is bounded by wall-clock time however fast the scenario
   /// time runs, and a clock set back does not stop the flushes. A save is not flushed before its close.
   void flushWhenDue();
+  /// Flushes a live log's output now, whatever the time since its last flush; a save's not.
+  void flush();
   /// The directory part of the name last opened, with '/' separators.
   const std::string& directory() const;
 

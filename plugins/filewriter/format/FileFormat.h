@@ -53,6 +53,9 @@ public:
   /// flush, so that a feed that falls silent loses no more to a kill than one that goes on. A format that is not a
   /// live log's does nothing.
   virtual void flushWhenDue() = 0;
+  /// A live log's flush whether due or not: writes what was written into the open file to its disk now, as where the
+  /// log puts on it at once what it held in memory. A format that is not a live log's does nothing.
+  virtual void flushNow() = 0;
   /// Writes the scenario-level part of the file in the given format version.
   virtual void writeScenarioHeader(int version) = 0;
 

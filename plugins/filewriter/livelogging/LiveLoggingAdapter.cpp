@@ -1,10 +1,15 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <limits>
+#include <vector>
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
 #include "core/text/WriterHold.h"
 #include "pluginapi/DOVeriClock.h"
+#include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/common/pluginutils/gl/Geometry.h"
@@ -85,6 +90,7 @@ int LiveLoggingAdapter::startLogging(double currentTime)
   if (active_)
     return ZADezuri::PI_RECORDING_ALREADY_ACTIVE;
   transitionPending_ = false;
+  provisionalBoundary_ = -1.0;
   // Interval files are told apart by their time stamps, which count whole seconds: a shorter interval would
   // give two files one name, and the second would replace the first or end the run.
   intervalRun_ = useInterval_ && interval_ >= SHORTEST_INTERVAL;
@@ -99,7 +105,8 @@ int LiveLoggingAdapter::startLogging_(const std::string& name, double time)
   startArmed_ = false;
   if (kelCore::getExtension(name, true) == ".hdf5")
   {
-    tellUnfinishedRuns_(name);
+    if (ownRun_)
+      tellUnfinishedRuns_(name);
     format_ = std::make_unique<HDF5Format>(
       forceOverwrite_ ? kelCore::AtomicFileWriter::LaterFile::REPLACED : kelCore::AtomicFileWriter::LaterFile::KEPT);
   }
@@ -289,6 +296,7 @@ void LiveLoggingAdapter::transitionFiles_()
   const double boundary = transitionTime_;
   closeFile_(boundary);
   const std::string next = expandedFilename_(boundary);
+  const bool provisional = dropProvisionalFile_();
   if (openFile_(next, boundary) != 0)
   {
     // Without the next file the run has nowhere to write: it ends here.
@@ -318,6 +326,60 @@ void LiveLoggingAdapter::transitionFiles_()
   for (auto& entry : entities_)
     if (Platform* platform = dynamic_cast<Platform*>(entry.second.get()))
       platform->writeHeldPoints(heldUpTo);
+  // A file that took a provisional one's place holds in memory what that one kept on the disk: it reaches the disk at
+  // once.
+  if (provisional)
+    format_->flushNow();
+}
+
+void LiveLoggingAdapter::ifNeededStartProvisionalFile_()
+{
+  if (!active_ || !transitionPending_ || provisionalBoundary_ == transitionTime_ ||
+      format_->scenarioTime() >= transitionTime_ + LIVE_LOG_LATE_SPAN)
+    return;
+  provisionalBoundary_ = transitionTime_;
+  const std::string name = expandedFilename_(transitionTime_);
+  auto next = std::make_unique<LiveLoggingAdapter>();
+  next->ownRun_ = false;
+  next->setFilename(name);
+  next->setForceOverwrite(forceOverwrite_);
+  const int started = next->startLogging(transitionTime_);
+  if (started != ZADezuri::PI_RECORDING_OK)
+  {
+    ZADezuri::notify("Live Logging: the next interval file " + name + " could not be begun at its boundary (" +
+      recordingResultText(started) + "); what is logged after the boundary reaches the disk once the late span " +
+      "after it is over.", ZADezuri::NOTIFY_WARN);
+    return;
+  }
+  // The fixes after the boundary that came before this call, the one that began the transition among them, or those
+  // that came over the late span of the file before where the interval is shorter, the log takes as the host stores
+  // them.
+  DOVeri::PICoordReferenceFrame lla;
+  lla.coordSystem = DOVeri::PI_COORDSYS_LLA;
+  std::vector<DOVeri::UniqueID_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  for (const DOVeri::UniqueID_t id : platforms)
+  {
+    std::vector<DOVeri::PIPlatformPoint> after;
+    DOVeri::getDataPoints(id, transitionTime_, std::numeric_limits<double>::max(), &after, lla);
+    for (const DOVeri::PIPlatformPoint& point : after)
+      next->addDataPoint(format_->scenarioTime(), id, &point);
+  }
+  provisional_ = std::move(next);
+}
+
+bool LiveLoggingAdapter::dropProvisionalFile_()
+{
+  if (!provisional_)
+    return false;
+  const std::string name = provisional_->currentFilename();
+  provisional_->stopLogging();
+  provisional_.reset();
+  std::error_code error;
+  if (!std::filesystem::remove(name, error) && error)
+    ZADezuri::notify("Live Logging: the provisional file " + name + " could not be removed for the next interval " +
+      "file of its name: " + error.message() + ".", ZADezuri::NOTIFY_ERROR);
+  return true;
 }
 
 int LiveLoggingAdapter::stopLogging()
@@ -326,6 +388,9 @@ int LiveLoggingAdapter::stopLogging()
   haltArmed_ = false;
   if (!active_)
     return ZADezuri::PI_RECORDING_NOT_ACTIVE;
+  // The stop writes and closes every file due at once: the provisional one gives way first, and its successor closes
+  // whole.
+  dropProvisionalFile_();
   while (transitionPending_)
     transitionFiles_();
   if (active_)
@@ -346,6 +411,8 @@ void LiveLoggingAdapter::flushWhenDue()
     return;
   format_->flushWhenDue();
   tellWriteFailure_();
+  if (provisional_)
+    provisional_->flushWhenDue();
 }
 
 void LiveLoggingAdapter::endRun_()
@@ -382,8 +449,9 @@ bool LiveLoggingAdapter::stopWhenNotAdvancingTime_(double time)
     lastTime_ = time;
   if (LIVE_LOG_LATE_SPAN + time >= lastTime_)
     return false;
-  ZADezuri::notify("Live logging does not support decreasing scenario time.  Aborting recording.",
-    ZADezuri::NOTIFY_ERROR, "");
+  if (ownRun_)
+    ZADezuri::notify("Live logging does not support decreasing scenario time.  Aborting recording.",
+      ZADezuri::NOTIFY_ERROR, "");
   stopLogging();
   return true;
 }
@@ -405,6 +473,7 @@ void LiveLoggingAdapter::ifNeededEndTransition_(double time)
   // call catches up.
   while (intervalRun_ && transitionPending_ && time >= transitionTime_ + LIVE_LOG_LATE_SPAN)
     transitionFiles_();
+  ifNeededStartProvisionalFile_();
 }
 
 bool LiveLoggingAdapter::passGate_(double time)
@@ -414,6 +483,7 @@ bool LiveLoggingAdapter::passGate_(double time)
   format_->setScenarioTime(time);
   tellWriteFailure_();
   ifNeededStartTransition_();
+  ifNeededStartProvisionalFile_();
   return true;
 }
 
@@ -466,9 +536,11 @@ void LiveLoggingAdapter::feed_(Feed feed)
   ifNeededEndTransition_(format_->scenarioTime());
 }
 
-void LiveLoggingAdapter::createPlatform(double time, unsigned long id, const DOVeri::PIPlatformHeader*,
+void LiveLoggingAdapter::createPlatform(double time, unsigned long id, const DOVeri::PIPlatformHeader* header,
   const DOVeri::PIPlatformPoint* point)
 {
+  if (provisional_)
+    provisional_->createPlatform(time, id, header, point);
   if (!passGate_(time) || entities_.count(id) != 0)
     return;
   auto platform = std::make_unique<Platform>(*format_, id, loggingStart_);
@@ -481,6 +553,8 @@ void LiveLoggingAdapter::createPlatform(double time, unsigned long id, const DOV
 void LiveLoggingAdapter::createBeam(double time, unsigned long id, unsigned long hostId,
   const DOVeri::PIBeamHeader* header, const DOVeri::PIBeamPoint* point, bool visible)
 {
+  if (provisional_)
+    provisional_->createBeam(time, id, hostId, header, point, visible);
   Entity* host = find_<Entity>(time, hostId);
   if (host == nullptr || entities_.count(id) != 0)
     return;
@@ -488,37 +562,46 @@ void LiveLoggingAdapter::createBeam(double time, unsigned long id, unsigned long
     addChild_(*host, new BeamTarget(*format_, id, *host));
   else
     addChild_(*host, new BeamRae(*format_, id, *host));
-  setStatus(time, id, visible ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN, point->time);
+  setStatus_(time, id, visible ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN, point->time);
 }
 
 void LiveLoggingAdapter::createGate(double time, unsigned long id, unsigned long hostId,
-  const DOVeri::PIGateHeader*, const DOVeri::PIGatePoint* point, bool visible)
+  const DOVeri::PIGateHeader* header, const DOVeri::PIGatePoint* point, bool visible)
 {
+  if (provisional_)
+    provisional_->createGate(time, id, hostId, header, point, visible);
   Entity* host = find_<Entity>(time, hostId);
   if (host == nullptr || entities_.count(id) != 0)
     return;
   addChild_(*host, new Gate(*format_, id, *host));
-  setStatus(time, id, visible ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN, point->time);
+  setStatus_(time, id, visible ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN, point->time);
 }
 
-void LiveLoggingAdapter::createLob(double time, unsigned long id, unsigned long hostId, const DOVeri::PILobHeader*)
+void LiveLoggingAdapter::createLob(double time, unsigned long id, unsigned long hostId,
+  const DOVeri::PILobHeader* header)
 {
+  if (provisional_)
+    provisional_->createLob(time, id, hostId, header);
   Entity* host = find_<Entity>(time, hostId);
   if (host != nullptr && entities_.count(id) == 0)
     addChild_(*host, new Lob(*format_, id, *host));
 }
 
 void LiveLoggingAdapter::createLaser(double time, unsigned long id, unsigned long hostId,
-  const DOVeri::PILaserHeader*, unsigned long)
+  const DOVeri::PILaserHeader* header, unsigned long originalId)
 {
+  if (provisional_)
+    provisional_->createLaser(time, id, hostId, header, originalId);
   Entity* host = find_<Entity>(time, hostId);
   if (host != nullptr && entities_.count(id) == 0)
     addChild_(*host, new Laser(*format_, id, *host));
 }
 
 void LiveLoggingAdapter::createCustomRendering(double time, unsigned long id, unsigned long hostId,
-  const DOVeri::PICustomRenderingHeader*)
+  const DOVeri::PICustomRenderingHeader* header)
 {
+  if (provisional_)
+    provisional_->createCustomRendering(time, id, hostId, header);
   Entity* host = find_<Entity>(time, hostId);
   if (host != nullptr && entities_.count(id) == 0)
     addChild_(*host, new CustomRendering(*format_, id, *host));
@@ -538,14 +621,18 @@ void LiveLoggingAdapter::addTable_(long tableId, Entity& owner, const std::strin
 
 void LiveLoggingAdapter::addDataTable(double time, long tableId, unsigned long ownerId, const std::string& name)
 {
+  if (provisional_)
+    provisional_->addDataTable(time, tableId, ownerId, name);
   Entity* owner = find_<Entity>(time, ownerId);
   if (owner != nullptr && entities_.count(tableIndex_(tableId)) == 0)
     addTable_(tableId, *owner, name);
 }
 
-void LiveLoggingAdapter::addDataTableColumn(double time, long tableId, long*, const std::string&,
-  UTILS::VariableType_t, UTILS::UnitType_t)
+void LiveLoggingAdapter::addDataTableColumn(double time, long tableId, long* columnId, const std::string& columnName,
+  UTILS::VariableType_t variableType, UTILS::UnitType_t unitType)
 {
+  if (provisional_)
+    provisional_->addDataTableColumn(time, tableId, columnId, columnName, variableType, unitType);
   Table* table = find_<Table>(time, tableIndex_(tableId));
   if (table == nullptr || !table->active())
     return;
@@ -558,6 +645,8 @@ void LiveLoggingAdapter::addDataTableColumn(double time, long tableId, long*, co
 
 void LiveLoggingAdapter::addDataTableRow(double time, long tableId, const DataTableRowT* row)
 {
+  if (provisional_)
+    provisional_->addDataTableRow(time, tableId, row);
   Table* table = find_<Table>(time, tableIndex_(tableId));
   if (table != nullptr && !row->cells.empty())
     feed_([&] { table->addData(*row); });
@@ -565,12 +654,16 @@ void LiveLoggingAdapter::addDataTableRow(double time, long tableId, const DataTa
 
 void LiveLoggingAdapter::removeDataTable(double time, long tableId)
 {
+  if (provisional_)
+    provisional_->removeDataTable(time, tableId);
   if (find_<Entity>(time, tableIndex_(tableId)) != nullptr)
     removeObject_(transitionPending_ ? transitionTime_ : time, tableIndex_(tableId));
 }
 
 void LiveLoggingAdapter::addDataPoint(double time, unsigned long id, const DOVeri::PIPlatformPoint* point)
 {
+  if (provisional_)
+    provisional_->addDataPoint(time, id, point);
   Platform* platform = findPlatform_(time, id);
   if (platform == nullptr)
     return;
@@ -581,6 +674,8 @@ void LiveLoggingAdapter::addDataPoint(double time, unsigned long id, const DOVer
 
 void LiveLoggingAdapter::addDataPoint(double time, unsigned long id, const DOVeri::PIBeamPoint* point)
 {
+  if (provisional_)
+    provisional_->addDataPoint(time, id, point);
   BeamRae* beam = find_<BeamRae>(time, id);
   if (beam != nullptr && !(point->time >= 0.0 && point->time < loggingStart_))
     feed_([&] { beam->addData(*point); });
@@ -588,6 +683,8 @@ void LiveLoggingAdapter::addDataPoint(double time, unsigned long id, const DOVer
 
 void LiveLoggingAdapter::addDataPoint(double time, unsigned long id, const DOVeri::PIGatePoint* point)
 {
+  if (provisional_)
+    provisional_->addDataPoint(time, id, point);
   Gate* gate = find_<Gate>(time, id);
   if (gate != nullptr && !(point->time >= 0.0 && point->time < loggingStart_))
     feed_([&] { gate->addData(*point); });
@@ -595,6 +692,8 @@ void LiveLoggingAdapter::addDataPoint(double time, unsigned long id, const DOVer
 
 void LiveLoggingAdapter::addDataPoint(double time, unsigned long id, const DOVeri::PILobPoint* point)
 {
+  if (provisional_)
+    provisional_->addDataPoint(time, id, point);
   Lob* lob = find_<Lob>(time, id);
   if (lob != nullptr && !(point->time >= 0.0 && point->time < loggingStart_))
     feed_([&] { lob->addData(*point); });
@@ -602,6 +701,8 @@ void LiveLoggingAdapter::addDataPoint(double time, unsigned long id, const DOVer
 
 void LiveLoggingAdapter::addLaserOriDataPoint(double time, unsigned long id, const DOVeri::PILaserPoint* point)
 {
+  if (provisional_)
+    provisional_->addLaserOriDataPoint(time, id, point);
   Laser* laser = find_<Laser>(time, id);
   if (laser != nullptr && !(point->time >= 0.0 && point->time < loggingStart_))
     feed_([&] { laser->addData(*point); });
@@ -609,6 +710,8 @@ void LiveLoggingAdapter::addLaserOriDataPoint(double time, unsigned long id, con
 
 void LiveLoggingAdapter::addLaserMaxRangeDataPoint(double time, unsigned long id, double dataTime, double maxRange)
 {
+  if (provisional_)
+    provisional_->addLaserMaxRangeDataPoint(time, id, dataTime, maxRange);
   Laser* laser = find_<Laser>(time, id);
   if (laser != nullptr && (dataTime == -1.0 || dataTime >= loggingStart_))
     laser->addDelay(std::make_unique<LaserMaxRangeDelay>(*format_, id, dataTime, maxRange));
@@ -616,6 +719,8 @@ void LiveLoggingAdapter::addLaserMaxRangeDataPoint(double time, unsigned long id
 
 void LiveLoggingAdapter::addLaserWidthDataPoint(double time, unsigned long id, double dataTime, int width)
 {
+  if (provisional_)
+    provisional_->addLaserWidthDataPoint(time, id, dataTime, width);
   Laser* laser = find_<Laser>(time, id);
   if (laser != nullptr && (dataTime == -1.0 || dataTime >= loggingStart_))
     laser->addDelay(std::make_unique<LaserWidthDelay>(*format_, id, dataTime, width));
@@ -623,6 +728,8 @@ void LiveLoggingAdapter::addLaserWidthDataPoint(double time, unsigned long id, d
 
 void LiveLoggingAdapter::addLaserOffsetDataPoint(double time, unsigned long id, const DOVeri::PILaserOffset* offset)
 {
+  if (provisional_)
+    provisional_->addLaserOffsetDataPoint(time, id, offset);
   Laser* laser = find_<Laser>(time, id);
   if (laser != nullptr && (offset->time == -1.0 || offset->time >= loggingStart_))
     laser->addDelay(std::make_unique<LaserOffsetDelay>(*format_, id, *offset));
@@ -630,6 +737,8 @@ void LiveLoggingAdapter::addLaserOffsetDataPoint(double time, unsigned long id, 
 
 void LiveLoggingAdapter::addLobDrawStyle(double time, unsigned long id, const DOVeri::PILobDrawStyle* style)
 {
+  if (provisional_)
+    provisional_->addLobDrawStyle(time, id, style);
   Lob* lob = find_<Lob>(time, id);
   if (lob != nullptr && style->time >= loggingStart_)
     lob->addDelay(std::make_unique<LobDrawStyleDelay>(*format_, id, *style));
@@ -637,12 +746,16 @@ void LiveLoggingAdapter::addLobDrawStyle(double time, unsigned long id, const DO
 
 void LiveLoggingAdapter::addCategoryData(double time, unsigned long id, const DOVeri::PICategoryDataPoint* point)
 {
+  if (provisional_)
+    provisional_->addCategoryData(time, id, point);
   if (Entity* entity = find_<Entity>(time, id))
     entity->addDelay(std::make_unique<CategoryDataDelay>(*format_, entity->uniqueId(), *point));
 }
 
 void LiveLoggingAdapter::createGenericData(double time, unsigned long id, const DOVeri::PIGenericDataPoint* point)
 {
+  if (provisional_)
+    provisional_->createGenericData(time, id, point);
   Entity* entity = find_<Entity>(time, id);
   if (entity == nullptr)
     return;
@@ -655,6 +768,8 @@ void LiveLoggingAdapter::createGenericData(double time, unsigned long id, const 
 
 void LiveLoggingAdapter::addProjector(double time, unsigned long id, unsigned long hostId, const std::string& name)
 {
+  if (provisional_)
+    provisional_->addProjector(time, id, hostId, name);
   Entity* host = find_<Entity>(time, hostId);
   if (host != nullptr && entities_.count(id) == 0)
     addChild_(*host, new Projector(*format_, id, *host, name));
@@ -667,24 +782,32 @@ void LiveLoggingAdapter::removeProjector(double time, unsigned long id)
 
 void LiveLoggingAdapter::addProjectorFOV(double time, unsigned long id, const double& fovTime, double fov)
 {
+  if (provisional_)
+    provisional_->addProjectorFOV(time, id, fovTime, fov);
   if (Projector* projector = find_<Projector>(time, id))
     feed_([&] { projector->addData(DOVeri::PIProjectorPoint(fovTime, fov)); });
 }
 
 void LiveLoggingAdapter::addProjectorOnOff(double time, unsigned long id, const double& onOffTime, bool on)
 {
+  if (provisional_)
+    provisional_->addProjectorOnOff(time, id, onOffTime, on);
   if (Entity* entity = find_<Entity>(time, id))
     entity->addDelay(std::make_unique<ProjectorOnOffDelay>(*format_, entity->uniqueId(), onOffTime, on));
 }
 
 void LiveLoggingAdapter::setProjectorRasterFilename(double time, unsigned long id, const std::string& file)
 {
+  if (provisional_)
+    provisional_->setProjectorRasterFilename(time, id, file);
   if (Projector* projector = find_<Projector>(time, id))
     projector->setRasterFile(file);
 }
 
-void LiveLoggingAdapter::removePlatformBeamOrGate(double time, unsigned long id, bool)
+void LiveLoggingAdapter::removePlatformBeamOrGate(double time, unsigned long id, bool forced)
 {
+  if (provisional_)
+    provisional_->removePlatformBeamOrGate(time, id, forced);
   // The scenario object lives as long as the run: every file's close needs it.
   if (find_<Entity>(time, id) != nullptr && id != SCENARIO_INDEX)
     removeObject_(transitionPending_ ? transitionTime_ : time, id);
@@ -704,6 +827,8 @@ void LiveLoggingAdapter::removeObject_(double time, unsigned long mapIndex)
 
 void LiveLoggingAdapter::flushEntityData(double time, unsigned long id, FlushType type)
 {
+  if (provisional_)
+    provisional_->flushEntityData(time, id, type);
   if (Platform* platform = find_<Platform>(time, id))
   {
     format_->noteDroppedPlatformPoints(id);
@@ -712,6 +837,14 @@ void LiveLoggingAdapter::flushEntityData(double time, unsigned long id, FlushTyp
 }
 
 void LiveLoggingAdapter::setStatus(double time, unsigned long id, DOVeri::PIVisibilityStatus_t status,
+  double statusTime)
+{
+  if (provisional_)
+    provisional_->setStatus(time, id, status, statusTime);
+  setStatus_(time, id, status, statusTime);
+}
+
+void LiveLoggingAdapter::setStatus_(double time, unsigned long id, DOVeri::PIVisibilityStatus_t status,
   double statusTime)
 {
   Entity* entity = find_<Entity>(time, id);
@@ -724,6 +857,8 @@ void LiveLoggingAdapter::setStatus(double time, unsigned long id, DOVeri::PIVisi
 
 void LiveLoggingAdapter::setColor(double time, unsigned long id, unsigned int color, double colorTime)
 {
+  if (provisional_)
+    provisional_->setColor(time, id, color, colorTime);
   Entity* entity = find_<Entity>(time, id);
   if (entity == nullptr)
     return;
@@ -733,6 +868,8 @@ void LiveLoggingAdapter::setColor(double time, unsigned long id, unsigned int co
 
 void LiveLoggingAdapter::setTarget(double time, unsigned long beamId, unsigned long targetId, double targetTime)
 {
+  if (provisional_)
+    provisional_->setTarget(time, beamId, targetId, targetTime);
   if (BeamTarget* beam = find_<BeamTarget>(time, beamId))
     beam->addTarget(targetTime < 0.0 ? time : targetTime, targetId);
 }

@@ -128,6 +128,11 @@ private:
   void ifNeededStartTransition_();
   /// Switches files where a transition is pending and the scenario time has passed its late span.
   void ifNeededEndTransition_(double time);
+  /// Where a transition is pending whose late span has not passed, begins its provisional log (provisional_), once:
+  /// a file that cannot be begun there is told, and the fixes after the boundary then wait for the span's end.
+  void ifNeededStartProvisionalFile_();
+  /// Stops the provisional log and removes its file, whose place the next file is to take; whether there was one.
+  bool dropProvisionalFile_();
   /// The box's four corners in its translucent red.
   static std::unique_ptr<PluginUtils::Geometry> makeBoxGeometry_();
   void updateBoxGeometry_(int viewWidth);
@@ -153,6 +158,8 @@ private:
   template <typename Feed>
   void feed_(Feed feed);
   void removeObject_(double time, unsigned long mapIndex);
+  /// setStatus for this run alone: a new beam's or gate's own state, which a provisional log sets at its own creation.
+  void setStatus_(double time, unsigned long id, DOVeri::PIVisibilityStatus_t status, double statusTime);
 
   /// The map index of a data table: its id with bit 63 inverted, apart from every entity's.
   static uint64_t tableIndex_(long tableId);
@@ -186,6 +193,16 @@ private:
   double transitionTime_ = 0.0;
   double lastTime_ = -1.0;
   std::unique_ptr<FileFormat> format_;
+  /// While a transition is pending, the next file as a run begun at its boundary writes it, under that file's name: it
+  /// takes every call this run takes and keeps on the disk within the flush interval what comes after the boundary,
+  /// which this run holds in memory until the late span ends, so that a log killed within the span keeps it. The next
+  /// file, made once the span ends, takes its place.
+  std::unique_ptr<LiveLoggingAdapter> provisional_;
+  /// The boundary whose provisional log was begun or could not be; -1 for none.
+  double provisionalBoundary_ = -1.0;
+  /// Whether the run is one the user started, rather than another run's provisional log, which leaves telling the runs
+  /// left unfinished beside its file and the time stepping back to the run it belongs to.
+  bool ownRun_ = true;
   FileWriterPreferences preferences_;
   double loggingStart_ = -1.0;
   double startTime_ = -1.0;

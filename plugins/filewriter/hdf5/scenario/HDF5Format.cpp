@@ -260,11 +260,22 @@ bool HDF5Format::flushIfDue(double logged)
   const double now = kelCore::getSystemTime();
   if (lastFlush_ && now >= *lastFlush_ && now < *lastFlush_ + FLUSH_INTERVAL)
     return false;
-  lastFlush_ = now;
+  flush(logged);
+  return true;
+}
+
+void HDF5Format::flushNow()
+{
+  if (file_)
+    flush(scenarioTime_);
+}
+
+void HDF5Format::flush(double logged)
+{
+  lastFlush_ = kelCore::getSystemTime();
   // A flush that fails fails the file, which writeFailed tells at once and the close tells again.
   if (file_->flush())
     flushedThrough_ = logged;
-  return true;
 }
 
 bool HDF5Format::writeFailed() const

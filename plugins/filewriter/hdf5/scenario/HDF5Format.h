@@ -77,6 +77,7 @@ public:
   void setScenarioTime(double time) override;
   /// Flushes the file where it is due as setScenarioTime flushes it, with everything logged up to the scenario time.
   void flushWhenDue() override;
+  void flushNow() override;
   void writeScenarioHeader(int version) override;
   void getMediaFiles(std::vector<std::string>& files) const override;
   std::string viewFilename() const override;
@@ -133,6 +134,8 @@ private:
   /// where it was not flushed since its open, what was logged up to the scenario time `logged` then being in it;
   /// whether it was due.
   bool flushIfDue(double logged);
+  /// Flushes the open file, what was logged up to the scenario time `logged` then being in it.
+  void flush(double logged);
   bool isRegistered(uint64_t id) const;
   /// Registers the entity with the header row that the writer gives, unless it is registered.
   void writeHeader(uint64_t ownerId, uint64_t id, HeaderWriter write);

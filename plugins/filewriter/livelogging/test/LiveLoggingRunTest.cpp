@@ -363,12 +363,12 @@ TEST(LiveLoggingRunTest, AChangeAfterTheBoundaryBeforeAnyPointGoesIntoTheNextFil
 TEST(LiveLoggingRunTest, TheNextIntervalFileOpensAtTheFixThatEndsTheLateSpanAfterTheBoundary)
 {
   // The late span after the boundary at 1600 ends 15 s past it: a fix at 1615 opens the next file, one at 1614 leaves
-  // the old file the run's only one.
+  // the old file open.
   const struct
   {
     double lastFix;
-    size_t files;
-  } cases[] = {{1614.0, 1}, {1615.0, 2}};
+    double openFileStart;
+  } cases[] = {{1614.0, 1000.0}, {1615.0, 1600.0}};
   for (const auto& row : cases)
   {
     SCOPED_TRACE(row.lastFix);
@@ -378,7 +378,8 @@ TEST(LiveLoggingRunTest, TheNextIntervalFileOpensAtTheFixThatEndsTheLateSpanAfte
     const uint64_t ship = live.createPlatform("ship", 1005.0);
     live.sendPoint(ship, 1605.0);
     live.sendPoint(ship, row.lastFix);
-    EXPECT_EQ(row.files, filesIn(scratch.path()).size());
+    EXPECT_EQ(FileWriterLib::addTimeStamp(row.openFileStart, DOVeri::getReferenceYear(), scratch.file("run.asi")),
+      live.adapter.currentFilename());
     EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
   }
 }
@@ -715,24 +716,38 @@ TEST(LiveLoggingRunTest, NamesWithoutADirectoryOrWithParentStepsAreWrittenWhereT
   EXPECT_EQ(cases.size(), filesIn(scratch.path()).size());
 }
 
+// In one file, and in files of 10 s, where the step back comes within the late span after the boundary at 110 s: the
+// abort is told once, and the interval run's files are those of its two intervals.
 TEST(LiveLoggingRunTest, TimeSteppingBackBeyondTheToleranceAbortsTheRun)
 {
-  kelTest::ScratchDirectory scratch;
-  LiveHost live;
-  const uint64_t ship = live.createPlatform("ship", 100.0);
-  live.adapter.setFilename(scratch.file("back.asi"));
-  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
-  EXPECT_EQ(ZADezuri::PI_RECORDING_ALREADY_ACTIVE, live.adapter.startLogging(100.0));
-  live.sendPoint(ship, 110.0);
-  live.sendPoint(ship, 95.0);
-  EXPECT_TRUE(live.adapter.active()) << "15 s back is within the tolerance";
-  live.sendPoint(ship, 112.0);
-  EXPECT_EQ(std::vector<Notice>(), live.takeNotices());
-  live.sendPoint(ship, 96.0);
-  EXPECT_FALSE(live.adapter.active());
-  EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
-              "Live logging does not support decreasing scenario time.  Aborting recording."}}),
-    live.takeNotices());
+  for (const double interval : {0.0, 10.0})
+  {
+    SCOPED_TRACE(interval);
+    kelTest::ScratchDirectory scratch;
+    LiveHost live;
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    const std::string file = scratch.file("back.asi");
+    live.adapter.setFilename(file);
+    live.adapter.setInterval(interval > 0.0, interval);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+    EXPECT_EQ(ZADezuri::PI_RECORDING_ALREADY_ACTIVE, live.adapter.startLogging(100.0));
+    live.sendPoint(ship, 110.0);
+    live.sendPoint(ship, 95.0);
+    EXPECT_TRUE(live.adapter.active()) << "15 s back is within the tolerance";
+    live.sendPoint(ship, 112.0);
+    EXPECT_EQ(std::vector<Notice>(), live.takeNotices());
+    live.sendPoint(ship, 96.0);
+    EXPECT_FALSE(live.adapter.active());
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
+                "Live logging does not support decreasing scenario time.  Aborting recording."}}),
+      live.takeNotices());
+    const int year = DOVeri::getReferenceYear();
+    const std::vector<std::string> files = interval > 0.0
+      ? std::vector<std::string>{FileWriterLib::addTimeStamp(100.0, year, file),
+          FileWriterLib::addTimeStamp(110.0, year, file)}
+      : std::vector<std::string>{file};
+    EXPECT_EQ(files, filesIn(scratch.path()));
+  }
 }
 
 TEST(LiveLoggingRunTest, ARunWhoseNextIntervalFileCannotBeOpenedStopsAndNamesIt)
@@ -749,7 +764,10 @@ TEST(LiveLoggingRunTest, ARunWhoseNextIntervalFileCannotBeOpenedStopsAndNamesIt)
     for (double t = 1500.0; t <= 1700.0; t += 50.0)
       live.sendPoint(ship, t);
     EXPECT_FALSE(live.adapter.active());
-    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_WARN, "Live Logging: the next interval file " + next +
+                " could not be begun at its boundary (Live Logging: File Already Exists); what is logged after the "
+                "boundary reaches the disk once the late span after it is over."},
+                {ZADezuri::NOTIFY_ERROR,
                 "Live Logging: the next interval file " + next + " could not be opened; recording stopped."}}),
       live.takeNotices());
   }
@@ -2352,9 +2370,71 @@ TEST(LiveLoggingRunTest, AKilledAsiLogKeepsEveryFixButThoseOfTheLastTwoSeconds)
   }
 }
 
+// A log in files of 60 s, an ASI or an HDF5 one, is killed after the file boundary at 160 s, a moored ship and a
+// moving boat reporting every second up to the kill (KilledFeed): 10 s after the boundary, within its late span, the
+// next file came into being at the boundary and holds on the disk what came after it; a second after the fix that ends
+// the span, the next file has taken its place, the old one closed, and holds on the disk what came over the span. In
+// files of 10 s, shorter than the late span, the kill 10 s after the boundary at 160 s finds the file of 150 s open
+// and that of 160 s begun. So every fix but those of the last two seconds is in the files left, which read back (the
+// ASI files by the program's reader, the HDF5 ones by the HDF5 library, each one not closed kept beside its name up to
+// its last flush).
+TEST(LiveLoggingRunTest, ALogKilledWithinTheLateSpanAfterAFileBoundaryKeepsEveryFixButThoseOfTheLastTwoSeconds)
+{
+  const struct
+  {
+    const char* what;
+    int fixes;
+    double interval;
+    /// The start of the first file not closed at the kill.
+    double firstOpen;
+  } cases[] = {
+    {"killed 10 s after the boundary", 70, 60.0, 100.0},
+    {"killed a second after the fix that ends the late span", 76, 60.0, 160.0},
+    {"in files of 10 s, killed 10 s after the boundary", 70, 10.0, 150.0},
+  };
+  for (const auto& row : cases)
+    for (const std::string name : {"killed.asi", "killed.hdf5"})
+    {
+      SCOPED_TRACE(std::string(row.what) + ", " + name);
+      kelTest::ScratchDirectory scratch;
+      const KilledFeed feed{{mooredShipAt, turningBoatAt}, 1.0, row.fixes, 1.0, {}, row.interval};
+      const std::string file = scratch.file(name);
+      const kelTest::KilledChild writer = feed.logInto(file);
+      ASSERT_TRUE(writer.held);
+      ASSERT_TRUE(writer.worked);
+      ASSERT_TRUE(WIFSIGNALED(writer.status)) << kelTest::childEnd(writer.status);
+      const bool hdf5 = std::filesystem::path(file).extension() == ".hdf5";
+      const std::string unfinished = hdf5 ? ".unfinished" : "";
+      const int year = DOVeri::getReferenceYear();
+      std::vector<std::string> files;
+      for (const double start : range(100.0, 160.0, row.interval))
+        files.push_back(FileWriterLib::addTimeStamp(start, year, file) + (start < row.firstOpen ? "" : unfinished));
+      EXPECT_EQ(files, filesIn(scratch.path()));
+      std::map<uint64_t, std::vector<double>> written;
+      for (const std::string& kept : filesIn(scratch.path()))
+      {
+        std::map<uint64_t, std::vector<double>> inFile;
+        if (hdf5)
+        {
+          if (std::filesystem::path(kept).extension() == unfinished)
+            EXPECT_EQ(FileWriterLib::HDF5Format::Kept::UP_TO_LAST_FLUSH, FileWriterLib::HDF5Format::keptIn(kept));
+          inFile = hdf5PointTimesIn(kept);
+        }
+        else
+          for (const auto& [callsign, times] : pointTimesIn(kept))
+            inFile[std::stoul(callsign.substr(callsign.rfind(' ') + 1))] = times;
+        EXPECT_EQ(feed.platforms.size(), inFile.size()) << kept;
+        for (const auto& [platform, times] : inFile)
+          written[platform].insert(written[platform].end(), times.begin(), times.end());
+      }
+      expectEveryFixButThoseOfTheLastTwoSeconds(feed, written);
+    }
+}
+
 // In files of 20 s, a boat reports every 600 s, each fix thirty file boundaries after the one before, the wall clock
 // running with the scenario's after it: the files of the pause close at once, and two seconds after the fix it is on
-// the disk in the file of its interval. Closed one a periodic call, the files of the pause held it back in memory
+// the disk in the file of its interval, and in the next file, which begins at it, as that file stands within the late
+// span after its boundary. Closed one a periodic call, the files of the pause held it back in memory
 // while they caught up (two seconds after the fix of 700 s, the log was still some files short of the file of 680 s
 // that holds it).
 TEST(LiveLoggingRunTest, AFixPastManyFileBoundariesIsOnTheDiskInTheFileOfItsIntervalWithinTwoSeconds)
@@ -2377,17 +2457,18 @@ TEST(LiveLoggingRunTest, AFixPastManyFileBoundariesIsOnTheDiskInTheFileOfItsInte
     ASSERT_EQ(0, DOVeri::addDataPoint(boat, &fix));
     kelTest::runWallClock(clock, live.adapter, FileWriterLib::LIVE_LOG_FLUSH_INTERVAL,
       [&](double ran) { live.scenario.setTime(time + ran); });
-    size_t holding = 0;
+    std::set<std::string> holding;
     for (const std::string& file : filesIn(scratch.path()))
     {
       const std::vector<double> times = lineTimesIn(file)[boat];
       if (std::find(times.begin(), times.end(), time) != times.end())
-      {
-        ++holding;
-        EXPECT_EQ(live.adapter.currentFilename(), file);
-      }
+        holding.insert(file);
     }
-    EXPECT_EQ(1u, holding);
+    EXPECT_EQ((std::set<std::string>{live.adapter.currentFilename(),
+                FileWriterLib::addTimeStamp(time, DOVeri::getReferenceYear(), scratch.file("boat.asi"))}),
+      holding);
+    EXPECT_EQ(FileWriterLib::addTimeStamp(time - 20.0, DOVeri::getReferenceYear(), scratch.file("boat.asi")),
+      live.adapter.currentFilename());
   }
   ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
 }

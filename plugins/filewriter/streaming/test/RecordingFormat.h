@@ -29,6 +29,7 @@ public:
   double scenarioTime() const override { return time_; }
   void setScenarioTime(double time) override { time_ = time; }
   void flushWhenDue() override {}
+  void flushNow() override {}
   void writeScenarioHeader(int version) override { record("scenario", version); }
   void getMediaFiles(std::vector<std::string>&) const override {}
   std::string viewFilename() const override { return ""; }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <limits>
 #include <map>
 #include <optional>
@@ -332,14 +331,28 @@ private:
     std::optional<kelCore::Vec3> before;
     /// The time of the platform's first point.
     double firstTime = std::numeric_limits<double>::quiet_NaN();
-    /// How many times of stored points were taken in.
+    /// How many times of stored points were taken in; a walk on that finds the states after a late point unchanged
+    /// counts the late point's time in its own state only.
     uint64_t times = 0;
+
+    /// Whether the walk on from this state and from the other takes in the points after them alike: all but the
+    /// count of times are the same.
+    bool walksOnAlike(const WalkState& other) const
+    {
+      return through == other.through && orientation == other.orientation && drawnHadAngles == other.drawnHadAngles &&
+        drawnWorkedOut == other.drawnWorkedOut && before == other.before && firstTime == other.firstTime;
+    }
   };
   /// The walk of one platform: its state; the stored points read after it but not yet taken in, from `next` on; the
   /// time from which the store's points are not read yet, whether the reads have started from the platform's first
   /// point, and the time of the platform's last stored point, which a save's reads do not pass; and for a live log the
   /// state as it stood when each time of the late span behind the latest began, before the points of that time were
-  /// taken in, oldest first, and of the states older than that one every READ_AHEAD_TIMES times, oldest first.
+  /// taken in, by the time before (`through`), and of the states older than that one every READ_AHEAD_TIMES times,
+  /// oldest first.
+  /// A late point leaves the states from its time on as they were, and the state at the latest time: the walk on
+  /// from it compares the state it reaches at each time with the one held there, and where they are alike, the point
+  /// no longer changes what the scene draws after it, and the walk takes up the held states and the latest one again.
+  /// So a late point costs the walk over the few times whose drawing it changes, however far behind it comes.
   struct DrawnOrientation : WalkState
   {
     std::vector<DOVeri::PIPlatformPoint> ahead;
@@ -353,8 +366,15 @@ private:
     double pieceSpan = std::numeric_limits<double>::infinity();
     /// The latest time taken in, which a walk back does not take back.
     double newest = std::numeric_limits<double>::lowest();
-    std::deque<WalkState> recent;
+    std::map<double, WalkState> recent;
+    /// The recent states from this time of `through` on were held before a late point at or before it was taken in.
+    double recentHeldFrom = std::numeric_limits<double>::infinity();
+    /// The state at the latest time as it stood when the walk last went back from there.
+    WalkState latest;
     std::vector<WalkState> kept;
+    /// The times of the next piece read before a save's window and in a live log: a walk on from a late point reads
+    /// a few first, twice as many each piece after, up to READ_AHEAD_TIMES, as it mostly ends after a few times.
+    uint64_t pieceTimes = READ_AHEAD_TIMES;
   };
   /// Where the stored points read are all taken in, reads the platform's next piece of them, at most up to the limit:
   /// the points of at most READ_AHEAD_TIMES times, of about so many inside a save's window, or `inOnePiece` every point
@@ -370,8 +390,13 @@ private:
   /// is read ahead, and the points are read from the time on.
   void readTheLatestAlone_(uint64_t platformId, DrawnOrientation& drawn, const kelCore::Vec3& position);
   /// Takes the walk back to the state held before the time, from the recent states, else from the last state kept
-  /// before it, or to the start where neither reaches back so far.
+  /// before it, or to the start where neither reaches back so far; the states from the time on are held, to be
+  /// compared with those the walk on reaches.
   static void walkBack_(DrawnOrientation& drawn, double time);
+  /// Keeps the live log's state as the time of the point it is about to take in begins, and drops the states that
+  /// fell out of the late span. True where the state is alike the one held there since before a late point: the walk
+  /// has then taken up the held states and the latest one, and reads on from there.
+  static bool keepRecentState_(DrawnOrientation& drawn, double pointTime);
 
   FileWriterPreferences& options_;
   AsiOutputFile output_;

@@ -253,6 +253,10 @@ bool legWorkedOutFromBefore(uint64_t platformId, double time, double firstLine)
     before.time < firstLine;
 }
 
+/// The times of the first piece a live log's walk on from a late point reads: the point mostly changes what the scene
+/// draws at the few times after it only.
+constexpr uint64_t FIRST_PIECE_TIMES_AFTER_A_LATE_POINT = 4;
+
 /// The span that holds about READ_AHEAD_TIMES of the platform's stored points at their mean density from its first
 /// time to the last, the whole span for a platform of no more points; unbounded where all lie at one time.
 double meanPieceSpan(uint64_t platformId, double earliest, double latest)
@@ -324,6 +328,7 @@ void AsiFormat::readAhead_(uint64_t platformId, DrawnOrientation& drawn, double 
       DOVeri::getCalculatedOrientationTimes(platformId, from, to, &drawn.aheadWorkedOut);
       drawn.pieceSpan = nextPieceSpan(drawn.ahead, from, to);
     }
+    drawn.pieceTimes = std::min(2 * drawn.pieceTimes, READ_AHEAD_TIMES);
     drawn.unread = std::nextafter(to, std::numeric_limits<double>::infinity());
   }
 }
@@ -337,12 +342,12 @@ double AsiFormat::pieceEnd_(uint64_t platformId, const DrawnOrientation& drawn, 
     return std::min(last, from + drawn.pieceSpan);
   // Before the window, and in a live log, nothing else holds the points. The host reads stored points by time alone,
   // and a second of a dense burst may hold as many as a day of a quiet track: the piece's times after its start are
-  // stepped through, a point each, so that it ends at its READ_AHEAD_TIMES-th time, its start counted as one. A time
-  // is not split: the piece holds every point stored at each of its times.
+  // stepped through, a point each, so that it ends at its pieceTimes-th time, its start counted as one. A time is
+  // not split: the piece holds every point stored at each of its times.
   const DOVeri::PICoordReferenceFrame frame(DOVeri::PI_COORDSYS_ECEF);
   DOVeri::PIPlatformPoint point;
   double end = from;
-  for (uint64_t times = 1; times < READ_AHEAD_TIMES; ++times)
+  for (uint64_t times = 1; times < drawn.pieceTimes; ++times)
   {
     if (DOVeri::getDataPoint(platformId, end, &point, DOVeri::PI_RETRIEVE_NEXT, frame) != 0 || point.time >= last)
       return last;
@@ -379,11 +384,23 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
   {
     readAhead_(platformId, drawn, saves_ ? options_.endTime() : time, sinceTheLatest);
     sinceTheLatest = false;
-    while (!reached && drawn.next < drawn.ahead.size())
+    bool tookUpHeldStates = false;
+    while (!reached && !tookUpHeldStates && drawn.next < drawn.ahead.size())
     {
       const DOVeri::PIPlatformPoint& point = drawn.ahead[drawn.next];
       if (point.time > time)
         break;
+      // A live log's late point walks on from the state as it stood when its time began; one further behind, from an
+      // older state, of which one every READ_AHEAD_TIMES times is kept. Where the walk on from a late point reaches
+      // a state held from before it, it reads on from the latest state, or walks back to the time from there.
+      if (!saves_ && point.time != drawn.through && keepRecentState_(drawn, point.time))
+      {
+        tookUpHeldStates = true;
+        if (time < drawn.through)
+          walkBack_(drawn, time);
+        drawn.unread = drawn.through;
+        break;
+      }
       ++drawn.next;
       const kelCore::Vec3 stored(point.position.x, point.position.y, point.position.z);
       const bool hasAngles = isSet(point.orientation);
@@ -392,18 +409,6 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
         : std::nullopt;
       if (point.time != drawn.through)
       {
-        // A live log's late point walks on from the state as it stood when its time began; one further behind, from an
-        // older state, of which one every READ_AHEAD_TIMES times is kept.
-        if (!saves_)
-        {
-          while (!drawn.recent.empty() && drawn.recent.front().through < point.time - LIVE_LOG_LATE_SPAN)
-          {
-            if (drawn.kept.empty() || drawn.recent.front().times >= drawn.kept.back().times + READ_AHEAD_TIMES)
-              drawn.kept.push_back(drawn.recent.front());
-            drawn.recent.pop_front();
-          }
-          drawn.recent.push_back(static_cast<const WalkState&>(drawn));
-        }
         ++drawn.times;
         // A new time: the scene drew the last point of the one before. On the leg into this time it blends that
         // point's angles towards those of the first point here where both have angles, which it then holds from
@@ -429,7 +434,7 @@ std::optional<kelCore::Vec3> AsiFormat::drawnOrientation_(uint64_t platformId, d
         !(hasAngles && laterWithoutAnglesAt(drawn.ahead, drawn.next, time, position));
     }
     // A piece taken in whole is followed by the next, up to the time.
-    more = drawn.next == drawn.ahead.size() && !drawn.ahead.empty();
+    more = tookUpHeldStates || (drawn.next == drawn.ahead.size() && !drawn.ahead.empty());
   }
   if (drawn.next == drawn.ahead.size())
   {
@@ -460,24 +465,61 @@ void AsiFormat::readTheLatestAlone_(uint64_t platformId, DrawnOrientation& drawn
 void AsiFormat::walkBack_(DrawnOrientation& drawn, double time)
 {
   // The state held when the last time before this one began, with the points of that time to be taken in again. The
-  // states from this time on no longer hold: the store now holds a point before them.
-  const auto before = [time](const WalkState& state) { return state.through < time; };
-  const auto held = std::find_if(drawn.recent.rbegin(), drawn.recent.rend(), before);
-  const bool recent = held != drawn.recent.rend();
+  // states from this time on were held before the store held a point before them: the walk on compares its own with
+  // them.
+  if (drawn.through == drawn.newest)
+    drawn.latest = static_cast<const WalkState&>(drawn);
+  drawn.recentHeldFrom = std::min(drawn.recentHeldFrom, time);
+  drawn.pieceTimes = FIRST_PIECE_TIMES_AFTER_A_LATE_POINT;
+  const auto held = drawn.recent.lower_bound(time);
+  const bool recent = held != drawn.recent.begin();
   if (recent)
-    static_cast<WalkState&>(drawn) = *held;
-  drawn.recent.erase(held.base() - (recent ? 1 : 0), drawn.recent.end());
+    static_cast<WalkState&>(drawn) = std::prev(held)->second;
   drawn.ahead.clear();
   drawn.aheadWorkedOut.clear();
   drawn.next = 0;
   if (recent)
     return;
   // Else the last state kept from before, or the start; the pieces are read from there.
-  const auto kept = std::find_if(drawn.kept.rbegin(), drawn.kept.rend(), before);
+  const auto kept = std::find_if(drawn.kept.rbegin(), drawn.kept.rend(),
+    [time](const WalkState& state) { return state.through < time; });
   drawn.kept.erase(kept.base(), drawn.kept.end());
   static_cast<WalkState&>(drawn) = kept == drawn.kept.rend() ? WalkState() : *kept;
   drawn.unread = std::numeric_limits<double>::lowest();
   drawn.readStarted = false;
+}
+
+bool AsiFormat::keepRecentState_(DrawnOrientation& drawn, double pointTime)
+{
+  while (!drawn.recent.empty() && drawn.recent.begin()->second.through < pointTime - LIVE_LOG_LATE_SPAN)
+  {
+    const WalkState& oldest = drawn.recent.begin()->second;
+    if (drawn.kept.empty() || oldest.times >= drawn.kept.back().times + READ_AHEAD_TIMES)
+      drawn.kept.push_back(oldest);
+    drawn.recent.erase(drawn.recent.begin());
+  }
+  const WalkState& state = drawn;
+  if (state.through >= drawn.recentHeldFrom)
+  {
+    // The held states the walk passed are its own now; where the one at this time is alike, so are all after it.
+    const auto held = drawn.recent.lower_bound(drawn.recentHeldFrom);
+    const auto here = drawn.recent.lower_bound(state.through);
+    drawn.recent.erase(held, here);
+    drawn.recentHeldFrom = std::nextafter(state.through, std::numeric_limits<double>::infinity());
+    if (here != drawn.recent.end() && here->first == state.through && here->second.walksOnAlike(state) &&
+        drawn.latest.through == drawn.newest)
+    {
+      const uint64_t times = drawn.latest.times + state.times - here->second.times;
+      static_cast<WalkState&>(drawn) = drawn.latest;
+      drawn.times = times;
+      drawn.recentHeldFrom = std::numeric_limits<double>::infinity();
+      drawn.ahead.clear();
+      drawn.next = 0;
+      return true;
+    }
+  }
+  drawn.recent.insert_or_assign(state.through, state);
+  return false;
 }
 
 void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)

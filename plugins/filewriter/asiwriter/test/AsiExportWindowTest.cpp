@@ -1880,7 +1880,10 @@ TEST(AsiExportWindowTest, AWholeExportReadsItsPointsAheadInPiecesOfTheirDensityA
 // with the heading the scene draws there, the host's along its velocity with Generate Orientation on (as a fresh home
 // has it), and with it off north, held from the platform's first point; and a live log of a track far longer than
 // READ_AHEAD_TIMES whose every 200th fix comes a minute late, beyond the late span, which walks on from a state kept
-// at most about READ_AHEAD_TIMES times before it rather than from the track's start.
+// at most about READ_AHEAD_TIMES times before it rather than from the track's start; and a live log of a feed that
+// sends a fix every 0.01 s beside a replay that sends the same platform's fixes half as fast, one after every tenth of
+// the feed's, each ever further behind the newest (up to 2.5 s, and 5 s for twice the fixes, within the late span),
+// whose late fixes walk on over the few times whose drawing they change, not over every point after them.
 TEST(AsiWriterGrowthTest, EveryWalkOverStoredPointsReadsAtMostAboutTwiceAsMuchForTwiceThePoints)
 {
   const auto north = [](double time, size_t k, const DOVeri::PIPoint& orientation, const DOVeri::PIPoint& velocity) {
@@ -1963,6 +1966,22 @@ TEST(AsiWriterGrowthTest, EveryWalkOverStoredPointsReadsAtMostAboutTwiceAsMuchFo
           if (k % 200 == 0)
             fixes.push_back(north(static_cast<double>(k) - 60.5, k, DOVeri::PI_INVALID_POINT,
               DOVeri::PIPoint(0.0, 10.0, 0.0)));
+        }
+        const std::string written = liveLogOf(fixes, target);
+        EXPECT_NE(std::string::npos, written.find("PlatformData")) << written;
+      }},
+    {"a live log of a feed a fix every 0.01 s beside a replay half as fast", 500,
+      [north, liveLogOf](size_t count, bool, const std::string& target) {
+        const auto at = [north](double time) {
+          return north(time, static_cast<size_t>(std::lround(200.0 * time)), DOVeri::PI_INVALID_POINT,
+            DOVeri::PIPoint(0.0, 10.0, 0.0));
+        };
+        std::vector<DOVeri::PIPlatformPoint> fixes;
+        for (size_t k = 1; k <= count; ++k)
+        {
+          fixes.push_back(at(0.01 * static_cast<double>(k)));
+          if (k % 10 == 5)
+            fixes.push_back(at(0.005 * static_cast<double>(k + 1)));
         }
         const std::string written = liveLogOf(fixes, target);
         EXPECT_NE(std::string::npos, written.find("PlatformData")) << written;

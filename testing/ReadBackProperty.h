@@ -535,7 +535,10 @@ std::vector<std::string> logged(const Track& track, const RoadRun& run, const st
       for (auto& platform : drawn[k])
         platform.second.erase(platform.second.upper_bound(last), platform.second.end());
     }
-    if (drawn[k].empty())
+    // A killed file begun amid a pause that the kill came in holds no fix on the disk, and nothing to draw.
+    const bool nothingDrawn =
+      std::all_of(drawn[k].begin(), drawn[k].end(), [](const auto& platform) { return platform.second.empty(); });
+    if (drawn[k].empty() || (killed && nothingDrawn))
       continue;
     for (const std::string& difference : readBack<DataHost>(written[k], drawn[k], settings, run.told() + ", file " +
            std::to_string(k + 1)))

@@ -301,6 +301,13 @@ private:
   /// velocity and the angles the store holds at it, which the scene draws there.
   LegEnd drawLeg_(uint64_t platformId, LastLine* last, double time, kelCore::Coordinate& coordinate,
     const DOVeri::PICoordReferenceFrame& frame, bool drawsStored);
+  /// For the leg from the platform's last line `line` into its line at `time` of the coordinate, written without the
+  /// velocity the host worked out at the point: whether the read-back may draw it on the cubic where the scene does
+  /// not (see mayTakeTheCubicAsWritten).
+  bool mayTakeTheCubicAtTheEnd_(uint64_t platformId, const LastLine& line, double time,
+    const kelCore::Coordinate& coordinate) const;
+  /// The most a position as written lies from the one stored (m), in the export's system.
+  double positionRounding_() const;
   /// For a line at `lineTime` written without the velocity the host worked out there, which the read-back works out
   /// again from the positions of the line before and this one, rounded as written: where the scene draws the leg from
   /// it to the earth-fixed `end` at `time` on the cubic through the two velocities, and the velocity's error so worked

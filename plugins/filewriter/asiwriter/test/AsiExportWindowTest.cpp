@@ -1371,11 +1371,15 @@ TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheSceneDrewOnEvery
 
 // GPX tracks with speeds where a fix with a given course or heading is followed by one without: a chart plotter that
 // leaves the course out after a tack, and a heading typed at one fix of a track with speeds; and a track without speeds
-// whose fix without a heading after a given one is followed by a second fix at its time with a heading. The scene
-// draws the leg after the given fix along its path, with the heading it works out for the fix after it, the first of
-// two at one time; exported and read back in the host a user has (Generate Orientation on), whole or over windows begun
-// at the given heading or after it, the file draws it so at every half second, rather than blending the given heading
-// into it (up to 86 degrees off after the tack, 10 after the typed heading, 1 before the fixes at one time).
+// whose fix without a heading after a given one is followed by a second fix at its time with a heading; and a descent
+// at 6.2 m/s whose last fix, without a speed or a heading, follows one with both, the heading 18 degrees off the
+// course, where the velocity the host works out at the last fix misses the given one by a hair more than the cubic
+// allows, and by a hair less worked out again from the positions as the file rounds them. The scene draws the leg
+// after the given fix along its path, with the heading it works out for the fix after it, the first of two at one
+// time; exported and read back in the host a user has (Generate Orientation on), whole or over windows begun at the
+// given heading or after it, the file draws it so at every half second, rather than blending the given heading into it
+// (up to 86 degrees off after the tack, 10 after the typed heading, 1 before the fixes at one time, 13.6 on the
+// descent).
 TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTheHeadingTheSceneHolds)
 {
   kelTest::ScratchDirectory scratch;
@@ -1389,6 +1393,10 @@ TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTh
     {14, 32.751, 9.126, NONE, NAN, -0.86}, {14, 3.825, 1.518, NONE, 273.018, -0.86},
     {16, -30.634, -2.799, NONE, NAN, -0.86}};
   const kelTest::Track sameTimes{"fixes at one time", kelTest::headingTracks::pointsOf(sameTimeFixes, 43.7, 5.9)};
+  const std::vector<Fix> descentFixes{{0, 0, 0, 6.16075}, {2, 0, -12.3214, 6.16075, NAN, -0.748468},
+    {4, 0, -24.6428, 6.16075, 173.8969, -1.496936}, {6, 0, -36.9643, NONE, 192.5145, -2.245404},
+    {8, 0, -49.2857, 6.16075, 198.1922, -2.993872}, {10, 0, -61.6071, NONE, NAN, -3.742341}};
+  const kelTest::Track descent{"a descent", kelTest::headingTracks::pointsOf(descentFixes, 43.7, 5.9)};
   // Whole, and over windows begun at the fix with the last given heading and on the leg after it.
   const struct
   {
@@ -1396,7 +1404,7 @@ TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTh
     double start;
   } rows[] = {{kelTest::tack(0.0), 0.0}, {kelTest::tack(0.0), 60.0}, {kelTest::tack(0.0), 62.5},
     {kelTest::typedHeading(0.0), 0.0}, {kelTest::typedHeading(0.0), 20.0}, {kelTest::typedHeading(0.0), 25.0},
-    {sameTimes, 0.0}, {sameTimes, 10.0}};
+    {sameTimes, 0.0}, {sameTimes, 10.0}, {descent, 0.0}};
   for (const auto& [track, start] : rows)
   {
     const std::string what = track.name + " from " + std::to_string(start);

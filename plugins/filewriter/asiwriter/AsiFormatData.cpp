@@ -192,6 +192,20 @@ bool mayTakeTheCubicAsWritten(const kelCore::Coordinate& from, const kelCore::Co
   return onTheCubic(from, end, span);
 }
 
+/// Whether the velocities at a leg's ends, which do not agree with the leg, may agree where the start's is worked out
+/// again up to `error` (m/s) off: with the start's moved by that error towards the velocity that would agree best, the
+/// one whose mean with the end's is the leg's rate.
+bool mayAgreeWorkedOutAgain(const kelCore::Coordinate& from, const kelCore::Coordinate& to, double span, double error)
+{
+  const kelCore::Vec3 rate = (to.position() - from.position()) / span;
+  const kelCore::Vec3 miss = rate * 2.0 - to.velocity() - from.velocity();
+  const double missed = kelCore::v3Length(miss);
+  const kelCore::Vec3 moved = from.velocity() + (missed > error ? miss * (error / missed) : miss);
+  kelCore::Coordinate start(kelCore::COORD_SYS_ECEF, from.position());
+  start.setVelocity(moved[0], moved[1], moved[2]);
+  return onTheCubic(start, to, span);
+}
+
 /// The earth-fixed position and velocity of the platform's point stored at the time that the retrieval gives, the first
 /// there (PI_RETRIEVE_NEXT_INCLUSIVE) or the last (PI_RETRIEVE_PREVIOUS_INCLUSIVE), or of the point the host draws
 /// there (PI_RETRIEVE_INTERPOLATE); none where it has no velocity.
@@ -962,7 +976,8 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
     (!saves_ || mayTakeTheCubicAtTheEnd_(platformId, line, time, coordinate));
   // A long leg the scene draws on the cubic from the velocity the host worked out at the last line, which the
   // read-back works out again from the positions as written, starts at a line with the scene's velocity, whoever
-  // gave the ends' angles.
+  // gave the ends' angles; and so does a save's leg the scene draws along its path that the velocity so worked out
+  // may take onto the cubic.
   const std::optional<kelCore::Coordinate> stored = drawsStored ? earthFixed_(coordinate, frame) : std::nullopt;
   if (stored && !line.coordinate.hasVelocity())
   {
@@ -1108,10 +1123,18 @@ std::optional<kelCore::Coordinate> AsiFormat::strayingCubicStart_(uint64_t platf
   start.setOrientation(drawn->orientation.x, drawn->orientation.y, drawn->orientation.z);
   start.setVelocity(drawn->velocity.x, drawn->velocity.y, drawn->velocity.z);
   const double span = time - lineTime;
-  if (!onTheCubic(start, end, span))
-    return std::nullopt;
   // The read-back works the velocity out from the two positions, each rounded as written.
   const double velocityError = 2.0 * positionRounding_() / (lineTime - before.time);
+  if (!onTheCubic(start, end, span))
+  {
+    // A save's leg that the scene draws along its path, which the read-back may draw on the cubic from the velocity
+    // so worked out, starts at a line with the scene's velocity and the angles the scene starts the leg with.
+    const std::optional<kelCore::Vec3> starts = anglesDrawnAt_(platformId, lineTime + AFTER_A_LINE);
+    if (!saves_ || !starts || !mayAgreeWorkedOutAgain(start, end, span, velocityError))
+      return std::nullopt;
+    start.setOrientation(*starts);
+    return start;
+  }
   if (CUBIC_VELOCITY_STRAY * span * velocityError < 0.5 * kelCore::SmoothMotion::POSITION_RESOLUTION)
     return std::nullopt;
   return start;

@@ -1552,7 +1552,10 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
 // ending at two fixes at one time with speeds, the second at a fix without; and one of two pauses with speeds at every
 // fix and no headings, from 1015 s on (exported whole), a U-turn of a second between them, the second pause starting
 // with other angles than the U-turn ends with, in a line after the one that ends it. Either error, some 0.05 to
-// 0.2 mm/s, strays the cubic a centimetre over the pause; exported and
+// 0.2 mm/s, strays the cubic a centimetre over the pause. And one slower over the pause than the speeds at its ends,
+// the fix before it without a speed, where the scene draws the pause along the surface, as the velocity the host
+// worked out at that fix and the one given after it do not quite agree with it, while the velocity worked out again
+// from the positions as written agrees and took the read-back onto the cubic, 1.3 cm off. Exported and
 // read back in the host a user has, whole or over a window from the second fix, the file draws the track on the
 // scene's path. So it does over a window begun inside the first pause, whose first line the cut adds there: a
 // read-back given its velocity to six digits, the velocity at the fix after the pause worked out again from that line
@@ -1616,7 +1619,11 @@ TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
     {"two pauses, a U-turn between them, speeds at every fix",
       {{1015.0, 0.0, 0.0, 13.140498}, {1016.0, 12.723030, -3.285909, 13.140498},
         {2184.0, 14873.222480, -3841.227782, 13.140498}, {2185.0, 14849.835877, -3835.187849, 24.153964},
-        {3786.0, -22592.115639, 5834.745117, 24.153964}, {3787.0, -22592.115639, 5834.745117, 0.0}}}};
+        {3786.0, -22592.115639, 5834.745117, 24.153964}, {3787.0, -22592.115639, 5834.745117, 0.0}}},
+    {"a pause slower than the speeds at its ends, the fix before it without a speed",
+      {{0.0, 0.0, 0.0}, {2.0, -3.4054, -14.1283}, {4.0, -6.8108, -28.2566, 7.26647}, {6.0, -10.2162, -42.385},
+        {8.0, -13.6216, -56.5133}, {10.0, -17.027, -70.6416}, {1455.0, -2477.4348, -10278.3562, 7.26647},
+        {1457.0, -2455.4206, -10260.005, -1.0, NO_YAW, 1.046456}}}};
   // The start of a window inside the first pause, a twentieth of the way through it, at a tenth of a second.
   const auto insideThePause = [](const std::vector<Fix>& fixes) {
     size_t k = 0;

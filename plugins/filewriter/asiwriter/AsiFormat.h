@@ -301,11 +301,21 @@ private:
   /// velocity and the angles the store holds at it, which the scene draws there.
   LegEnd drawLeg_(uint64_t platformId, LastLine* last, double time, kelCore::Coordinate& coordinate,
     const DOVeri::PICoordReferenceFrame& frame, bool drawsStored);
+  /// For the leg from the platform's last line `line` into its line at `time` of the coordinate, written without the
+  /// velocity the host worked out at the point: whether the read-back may draw it on the cubic where the scene does
+  /// not (see mayTakeTheCubicAsWritten).
+  bool mayTakeTheCubicAtTheEnd_(uint64_t platformId, const LastLine& line, double time,
+    const kelCore::Coordinate& coordinate) const;
+  /// The most a position as written lies from the one stored (m), in the export's system.
+  double positionRounding_() const;
   /// For a line at `lineTime` written without the velocity the host worked out there, which the read-back works out
   /// again from the positions of the line before and this one, rounded as written: where the scene draws the leg from
   /// it to the earth-fixed `end` at `time` on the cubic through the two velocities, and the velocity's error so worked
   /// out may stray that leg by half the position resolution or more (a long leg after a short one, as over a pause),
-  /// the earth-fixed coordinate of the angles and velocity the scene starts the leg with. None elsewhere.
+  /// the earth-fixed coordinate of the angles and velocity the scene starts the leg with; and for a save where the
+  /// scene draws that leg along its path while the velocity so worked out may agree with the end's, and take the
+  /// read-back onto the cubic (see mayAgreeWorkedOutAgain), that of the velocity and of the angles the scene starts the
+  /// leg with a hair after the line. None elsewhere.
   std::optional<kelCore::Coordinate> strayingCubicStart_(uint64_t platformId, double lineTime,
     const kelCore::Coordinate& end, double time) const;
   /// Writes, after each platform's last line that took the angles the scene ends its leg with, a line with the point's

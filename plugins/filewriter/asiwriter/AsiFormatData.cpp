@@ -173,6 +173,39 @@ bool onTheCubic(const kelCore::Coordinate& from, const kelCore::Coordinate& to, 
     kelCore::SmoothMotion::velocitiesAgree(from.position(), from.velocity(), to.position(), to.velocity(), span);
 }
 
+/// Whether the read-back, which works the velocity at the end of a leg out again from the positions as written,
+/// `rounding` (m) off the stored ones at most, may draw the leg on the cubic through the start's velocity where the
+/// scene, from the end's velocity the host worked out so, does not: with the end moved by that rounding towards where
+/// the start's velocity leads, and the velocity worked out to it, the velocities agree.
+bool mayTakeTheCubicAsWritten(const kelCore::Coordinate& from, const kelCore::Coordinate& to, double span,
+  double rounding)
+{
+  if (!(span > 0.0) || onTheCubic(from, to, span))
+    return false;
+  const kelCore::Vec3 rate = (to.position() - from.position()) / span;
+  const kelCore::Vec3 miss = from.velocity() - rate;
+  const double missed = kelCore::v3Length(miss);
+  const double error = 2.0 * rounding / span + velocityRounding(from.velocity());
+  const kelCore::Vec3 moved = missed > error ? rate + miss * (error / missed) : from.velocity();
+  kelCore::Coordinate end(kelCore::COORD_SYS_ECEF, from.position() + moved * span);
+  end.setVelocity(moved[0], moved[1], moved[2]);
+  return onTheCubic(from, end, span);
+}
+
+/// Whether the velocities at a leg's ends, which do not agree with the leg, may agree where the start's is worked out
+/// again up to `error` (m/s) off: with the start's moved by that error towards the velocity that would agree best, the
+/// one whose mean with the end's is the leg's rate.
+bool mayAgreeWorkedOutAgain(const kelCore::Coordinate& from, const kelCore::Coordinate& to, double span, double error)
+{
+  const kelCore::Vec3 rate = (to.position() - from.position()) / span;
+  const kelCore::Vec3 miss = rate * 2.0 - to.velocity() - from.velocity();
+  const double missed = kelCore::v3Length(miss);
+  const kelCore::Vec3 moved = from.velocity() + (missed > error ? miss * (error / missed) : miss);
+  kelCore::Coordinate start(kelCore::COORD_SYS_ECEF, from.position());
+  start.setVelocity(moved[0], moved[1], moved[2]);
+  return onTheCubic(start, to, span);
+}
+
 /// The earth-fixed position and velocity of the platform's point stored at the time that the retrieval gives, the first
 /// there (PI_RETRIEVE_NEXT_INCLUSIVE) or the last (PI_RETRIEVE_PREVIOUS_INCLUSIVE), or of the point the host draws
 /// there (PI_RETRIEVE_INTERPOLATE); none where it has no velocity.
@@ -990,15 +1023,20 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
   if (coordinate.hasOrientation())
     end.workedOut = endWorkedOut;
   const std::optional<bool>& lineWorkedOut = last->workedOut;
+  const LastLine line = *last;
   // A live log's point written without the angles the host worked out for it has them worked out again by the
   // read-back, which may draw the leg into it on the cubic through the velocity of the line before, blending from
   // that line's angles where the scene holds those it worked out.
-  const bool endWorkedOutAgain = !saves_ && !coordinate.hasOrientation() && last->coordinate.hasVelocity() &&
-    orientationWorkedOut_(platformId, time);
-  const LastLine line = *last;
+  // A save's point so written, the velocity the host worked out there left out too, has it worked out again from the
+  // positions as written, and the read-back may then draw the leg on the cubic where the scene draws it along its path
+  // with the heading it worked out there from the line on.
+  const bool endWorkedOutAgain = !coordinate.hasOrientation() && line.coordinate.hasVelocity() &&
+    orientationWorkedOut_(platformId, time) &&
+    (!saves_ || mayTakeTheCubicAtTheEnd_(platformId, line, time, coordinate));
   // A long leg the scene draws on the cubic from the velocity the host worked out at the last line, which the
   // read-back works out again from the positions as written, starts at a line with the scene's velocity, whoever
-  // gave the ends' angles.
+  // gave the ends' angles; and so does a save's leg the scene draws along its path that the velocity so worked out
+  // may take onto the cubic.
   const std::optional<kelCore::Coordinate> stored = drawsStored ? earthFixed_(coordinate, frame) : std::nullopt;
   if (stored && !line.coordinate.hasVelocity())
   {
@@ -1112,6 +1150,23 @@ AsiFormat::LegEnd AsiFormat::drawLeg_(uint64_t platformId, LastLine* last, doubl
   return end;
 }
 
+bool AsiFormat::mayTakeTheCubicAtTheEnd_(uint64_t platformId, const LastLine& line, double time,
+  const kelCore::Coordinate& coordinate) const
+{
+  if (coordinate.hasVelocity())
+    return false;
+  const std::optional<kelCore::Coordinate> start =
+    line.stored ? line.stored : motionStoredAt(platformId, line.time, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE);
+  const std::optional<kelCore::Coordinate> end = motionStoredAt(platformId, time, DOVeri::PI_RETRIEVE_NEXT_INCLUSIVE);
+  return start && end && mayTakeTheCubicAsWritten(*start, *end, time - line.time, positionRounding_());
+}
+
+double AsiFormat::positionRounding_() const
+{
+  return options_.coordinateSystem() == DOVeri::PI_COORDSYS_LLA ? GEODETIC_ROUNDING
+                                                                 : 0.5 * std::pow(10.0, -LENGTH_DECIMALS);
+}
+
 std::optional<kelCore::Coordinate> AsiFormat::strayingCubicStart_(uint64_t platformId, double lineTime,
   const kelCore::Coordinate& end, double time) const
 {
@@ -1127,12 +1182,18 @@ std::optional<kelCore::Coordinate> AsiFormat::strayingCubicStart_(uint64_t platf
   start.setOrientation(drawn->orientation.x, drawn->orientation.y, drawn->orientation.z);
   start.setVelocity(drawn->velocity.x, drawn->velocity.y, drawn->velocity.z);
   const double span = time - lineTime;
-  if (!onTheCubic(start, end, span))
-    return std::nullopt;
   // The read-back works the velocity out from the two positions, each rounded as written.
-  const double rounding = options_.coordinateSystem() == DOVeri::PI_COORDSYS_LLA
-    ? GEODETIC_ROUNDING : 0.5 * std::pow(10.0, -LENGTH_DECIMALS);
-  const double velocityError = 2.0 * rounding / (lineTime - before.time);
+  const double velocityError = 2.0 * positionRounding_() / (lineTime - before.time);
+  if (!onTheCubic(start, end, span))
+  {
+    // A save's leg that the scene draws along its path, which the read-back may draw on the cubic from the velocity
+    // so worked out, starts at a line with the scene's velocity and the angles the scene starts the leg with.
+    const std::optional<kelCore::Vec3> starts = anglesDrawnAt_(platformId, lineTime + AFTER_A_LINE);
+    if (!saves_ || !starts || !mayAgreeWorkedOutAgain(start, end, span, velocityError))
+      return std::nullopt;
+    start.setOrientation(*starts);
+    return start;
+  }
   if (CUBIC_VELOCITY_STRAY * span * velocityError < 0.5 * kelCore::SmoothMotion::POSITION_RESOLUTION)
     return std::nullopt;
   return start;

@@ -1371,11 +1371,15 @@ TEST(AsiExportWindowTest, AReadBackDrawsTheHeadingsAndPitchesTheSceneDrewOnEvery
 
 // GPX tracks with speeds where a fix with a given course or heading is followed by one without: a chart plotter that
 // leaves the course out after a tack, and a heading typed at one fix of a track with speeds; and a track without speeds
-// whose fix without a heading after a given one is followed by a second fix at its time with a heading. The scene
-// draws the leg after the given fix along its path, with the heading it works out for the fix after it, the first of
-// two at one time; exported and read back in the host a user has (Generate Orientation on), whole or over windows begun
-// at the given heading or after it, the file draws it so at every half second, rather than blending the given heading
-// into it (up to 86 degrees off after the tack, 10 after the typed heading, 1 before the fixes at one time).
+// whose fix without a heading after a given one is followed by a second fix at its time with a heading; and a descent
+// at 6.2 m/s whose last fix, without a speed or a heading, follows one with both, the heading 18 degrees off the
+// course, where the velocity the host works out at the last fix misses the given one by a hair more than the cubic
+// allows, and by a hair less worked out again from the positions as the file rounds them. The scene draws the leg
+// after the given fix along its path, with the heading it works out for the fix after it, the first of two at one
+// time; exported and read back in the host a user has (Generate Orientation on), whole or over windows begun at the
+// given heading or after it, the file draws it so at every half second, rather than blending the given heading into it
+// (up to 86 degrees off after the tack, 10 after the typed heading, 1 before the fixes at one time, 13.6 on the
+// descent).
 TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTheHeadingTheSceneHolds)
 {
   kelTest::ScratchDirectory scratch;
@@ -1389,6 +1393,10 @@ TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTh
     {14, 32.751, 9.126, NONE, NAN, -0.86}, {14, 3.825, 1.518, NONE, 273.018, -0.86},
     {16, -30.634, -2.799, NONE, NAN, -0.86}};
   const kelTest::Track sameTimes{"fixes at one time", kelTest::headingTracks::pointsOf(sameTimeFixes, 43.7, 5.9)};
+  const std::vector<Fix> descentFixes{{0, 0, 0, 6.16075}, {2, 0, -12.3214, 6.16075, NAN, -0.748468},
+    {4, 0, -24.6428, 6.16075, 173.8969, -1.496936}, {6, 0, -36.9643, NONE, 192.5145, -2.245404},
+    {8, 0, -49.2857, 6.16075, 198.1922, -2.993872}, {10, 0, -61.6071, NONE, NAN, -3.742341}};
+  const kelTest::Track descent{"a descent", kelTest::headingTracks::pointsOf(descentFixes, 43.7, 5.9)};
   // Whole, and over windows begun at the fix with the last given heading and on the leg after it.
   const struct
   {
@@ -1396,7 +1404,7 @@ TEST(AsiExportWindowTest, ALegFromAGivenHeadingToAWorkedOutOneReadsBackHoldingTh
     double start;
   } rows[] = {{kelTest::tack(0.0), 0.0}, {kelTest::tack(0.0), 60.0}, {kelTest::tack(0.0), 62.5},
     {kelTest::typedHeading(0.0), 0.0}, {kelTest::typedHeading(0.0), 20.0}, {kelTest::typedHeading(0.0), 25.0},
-    {sameTimes, 0.0}, {sameTimes, 10.0}};
+    {sameTimes, 0.0}, {sameTimes, 10.0}, {descent, 0.0}};
   for (const auto& [track, start] : rows)
   {
     const std::string what = track.name + " from " + std::to_string(start);
@@ -1544,7 +1552,10 @@ TEST(AsiExportWindowTest, AFirstFixWithoutASpeedReadsBackWithTheHeadingAndVeloci
 // ending at two fixes at one time with speeds, the second at a fix without; and one of two pauses with speeds at every
 // fix and no headings, from 1015 s on (exported whole), a U-turn of a second between them, the second pause starting
 // with other angles than the U-turn ends with, in a line after the one that ends it. Either error, some 0.05 to
-// 0.2 mm/s, strays the cubic a centimetre over the pause; exported and
+// 0.2 mm/s, strays the cubic a centimetre over the pause. And one slower over the pause than the speeds at its ends,
+// the fix before it without a speed, where the scene draws the pause along the surface, as the velocity the host
+// worked out at that fix and the one given after it do not quite agree with it, while the velocity worked out again
+// from the positions as written agrees and took the read-back onto the cubic, 1.3 cm off. Exported and
 // read back in the host a user has, whole or over a window from the second fix, the file draws the track on the
 // scene's path. So it does over a window begun inside the first pause, whose first line the cut adds there: a
 // read-back given its velocity to six digits, the velocity at the fix after the pause worked out again from that line
@@ -1608,7 +1619,11 @@ TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
     {"two pauses, a U-turn between them, speeds at every fix",
       {{1015.0, 0.0, 0.0, 13.140498}, {1016.0, 12.723030, -3.285909, 13.140498},
         {2184.0, 14873.222480, -3841.227782, 13.140498}, {2185.0, 14849.835877, -3835.187849, 24.153964},
-        {3786.0, -22592.115639, 5834.745117, 24.153964}, {3787.0, -22592.115639, 5834.745117, 0.0}}}};
+        {3786.0, -22592.115639, 5834.745117, 24.153964}, {3787.0, -22592.115639, 5834.745117, 0.0}}},
+    {"a pause slower than the speeds at its ends, the fix before it without a speed",
+      {{0.0, 0.0, 0.0}, {2.0, -3.4054, -14.1283}, {4.0, -6.8108, -28.2566, 7.26647}, {6.0, -10.2162, -42.385},
+        {8.0, -13.6216, -56.5133}, {10.0, -17.027, -70.6416}, {1455.0, -2477.4348, -10278.3562, 7.26647},
+        {1457.0, -2455.4206, -10260.005, -1.0, NO_YAW, 1.046456}}}};
   // The start of a window inside the first pause, a twentieth of the way through it, at a tenth of a second.
   const auto insideThePause = [](const std::vector<Fix>& fixes) {
     size_t k = 0;

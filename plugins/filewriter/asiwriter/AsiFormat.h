@@ -312,10 +312,12 @@ private:
   /// again from the positions of the line before and this one, rounded as written: where the scene draws the leg from
   /// it to the earth-fixed `end` at `time` on the cubic through the two velocities, and the velocity's error so worked
   /// out may stray that leg by half the position resolution or more (a long leg after a short one, as over a pause),
-  /// the earth-fixed coordinate of the angles and velocity the scene starts the leg with; and for a save where the
-  /// scene draws that leg along its path while the velocity so worked out may agree with the end's, and take the
-  /// read-back onto the cubic (see mayAgreeWorkedOutAgain), that of the velocity and of the angles the scene starts the
-  /// leg with a hair after the line. None elsewhere.
+  /// the earth-fixed coordinate of the angles and velocity the scene starts the leg with. So too where a live log's
+  /// file ends amid the leg at `time` with the motion the scene draws there, along the leg's path or its cubic, and the
+  /// read-back would draw the cubic through the end and the velocity the scene starts the leg with a hair after the
+  /// line; and for a save where the scene draws that leg along its path while the velocity so worked out may agree
+  /// with the end's, and take the read-back onto the cubic (see mayAgreeWorkedOutAgain), that of the velocity and of
+  /// the angles the scene starts the leg with a hair after the line. None elsewhere.
   std::optional<kelCore::Coordinate> strayingCubicStart_(uint64_t platformId, double lineTime,
     const kelCore::Coordinate& end, double time) const;
   /// Writes, after each platform's last line that took the angles the scene ends its leg with, a line with the point's

@@ -1177,23 +1177,35 @@ std::optional<kelCore::Coordinate> AsiFormat::strayingCubicStart_(uint64_t platf
       DOVeri::getDataPoint(platformId, lineTime, &before, DOVeri::PI_RETRIEVE_PREVIOUS, earthFixed) != 0 ||
       !(before.time < lineTime))
     return std::nullopt;
+  // A live log's end of a file amid a leg carries the motion the scene draws there, along the leg's path (as over a
+  // pause, between two points whose velocities the host worked out) or its cubic: the leg from the line starts with the
+  // angles and velocity the scene draws a hair after it, not with those worked out for the leg arriving at it.
+  const std::optional<DOVeri::PIPlatformPoint> leaves = !saves_ && !storedAt(platformId, time)
+    ? drawnAt_(platformId, lineTime + AFTER_A_LINE, earthFixed) : drawn;
+  if (!leaves || !isSet(leaves->orientation) || !isSet(leaves->velocity))
+    return std::nullopt;
   kelCore::Coordinate start(kelCore::COORD_SYS_ECEF,
     kelCore::Vec3(drawn->position.x, drawn->position.y, drawn->position.z));
-  start.setOrientation(drawn->orientation.x, drawn->orientation.y, drawn->orientation.z);
-  start.setVelocity(drawn->velocity.x, drawn->velocity.y, drawn->velocity.z);
+  start.setOrientation(leaves->orientation.x, leaves->orientation.y, leaves->orientation.z);
+  start.setVelocity(leaves->velocity.x, leaves->velocity.y, leaves->velocity.z);
   const double span = time - lineTime;
   // The read-back works the velocity out from the two positions, each rounded as written.
-  const double velocityError = 2.0 * positionRounding_() / (lineTime - before.time);
+  const double roundingError = 2.0 * positionRounding_() / (lineTime - before.time);
   if (!onTheCubic(start, end, span))
   {
     // A save's leg that the scene draws along its path, which the read-back may draw on the cubic from the velocity
     // so worked out, starts at a line with the scene's velocity and the angles the scene starts the leg with.
     const std::optional<kelCore::Vec3> starts = anglesDrawnAt_(platformId, lineTime + AFTER_A_LINE);
-    if (!saves_ || !starts || !mayAgreeWorkedOutAgain(start, end, span, velocityError))
+    if (!saves_ || !starts || !mayAgreeWorkedOutAgain(start, end, span, roundingError))
       return std::nullopt;
     start.setOrientation(*starts);
     return start;
   }
+  // The velocity the host worked out at the line, as the read-back works it out again, lies that far from the one the
+  // leg starts with.
+  const double workedOutApart =
+    kelCore::v3Length(start.velocity() - kelCore::Vec3(drawn->velocity.x, drawn->velocity.y, drawn->velocity.z));
+  const double velocityError = roundingError + workedOutApart;
   if (CUBIC_VELOCITY_STRAY * span * velocityError < 0.5 * kelCore::SmoothMotion::POSITION_RESOLUTION)
     return std::nullopt;
   return start;

@@ -2017,6 +2017,20 @@ kelTest::Track carStoppingAtTwoFixesAfterAPause(double t0)
   return {"car stopping at two fixes after a pause", pointsOf(fixes, 43.7, 5.9)};
 }
 
+/// A car giving headings and no speeds, a fix every 10 s from `t0`: east at 14.45 m/s for 40 s, heading 10 degrees
+/// either side of its course by turns, whose receiver is silent for 600 s, the next fix 8.7 km on east, and the one
+/// after it 10 s on, 170 m north.
+kelTest::Track carGivingHeadingsAcrossAPause(double t0)
+{
+  using namespace kelTest::headingTracks;
+  std::vector<Fix> fixes = drive(t0, 10.0, {{4, 14.4542, 90.0}, {1, 14.4542 * 60.0, 90.0}});
+  fixes.back().time = t0 + 40.0 + 600.0;
+  fixes.push_back({fixes.back().time + 10.0, fixes.back().east, fixes.back().north + 170.0});
+  for (size_t k = 0; k < fixes.size(); ++k)
+    fixes[k].yaw = k % 2 == 0 ? 100.0 : 80.0;
+  return {"car giving headings across a pause", pointsOf(fixes, 43.7, 5.9)};
+}
+
 // In the host a user has, a live log in files of an interval, begun at a track's first fix, stops at a time at or
 // after the last fix it logs. Every file the run leaves opens in the file reader and draws, at every half second of its
 // interval, the heading and pitch the scene drew: a file whose interval lies in a pause of the feed, as the scene draws
@@ -2039,7 +2053,10 @@ kelTest::Track carStoppingAtTwoFixesAfterAPause(double t0)
 // end, written with the angles the scene drew there, read back the stop north); and a file begun in a pause that two
 // fixes at one time end, the second without a speed, before a stop, where the scene heads the second and the stop
 // along the leg from the fix before the pause (the second's position alone read back worked out from the file's first
-// line amid the pause, 0.087 degrees off).
+// line amid the pause, 0.087 degrees off); and a file that ends amid a pause of fixes that give headings and no speeds,
+// which the scene draws along the pause's path from the last fix before it (read back, the leg to the file's end ran on
+// the cubic from the velocity worked out for the leg arriving at that fix, 1.4 cm off 1.5 s after it and 2.4 cm a
+// second later). Each file draws the positions and velocities the scene drew too.
 TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInterval)
 {
   const struct
@@ -2063,6 +2080,7 @@ TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInter
     {"a first move given its speed after a boundary", kelTest::restStart(1000.0, true), 35.0, 1100.0, 3},
     {"two fixes at one time ending a pause, a file begun in it", carStoppingAtTwoFixesAfterAPause(1000.0), 100.0, 1940.0,
       10},
+    {"a file ending in a pause of headings alone", carGivingHeadingsAcrossAPause(1000.0), 460.0, 1650.0, 2},
   };
   for (const auto& row : cases)
   {
@@ -2100,7 +2118,9 @@ TEST(LiveLoggingRunTest, EachFileOfARunOpensAndDrawsWhatTheSceneDrewOverItsInter
       kelTest::PluginDataHost back;
       back.api.setSettings(&freshHome);
       if (kelTest::readAsiScenario(files[k]))
-        kelTest::expectDrawnAsBefore(drawn[k], files[k], kelTest::readFile(files[k]));
+        kelTest::expectNoDifference(
+          kelTest::differencesFromBefore(drawn[k], files[k], kelTest::Compared::ANGLES_AND_MOTION),
+          kelTest::readFile(files[k]));
       else
         ADD_FAILURE() << files[k] << " does not open\n" << kelTest::readFile(files[k]);
     }

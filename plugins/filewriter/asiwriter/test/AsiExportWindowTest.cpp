@@ -1624,19 +1624,30 @@ TEST(AsiExportWindowTest, ALongPauseReadsBackOnTheScenesPath)
       {{0.0, 0.0, 0.0}, {2.0, -3.4054, -14.1283}, {4.0, -6.8108, -28.2566, 7.26647}, {6.0, -10.2162, -42.385},
         {8.0, -13.6216, -56.5133}, {10.0, -17.027, -70.6416}, {1455.0, -2477.4348, -10278.3562, 7.26647},
         {1457.0, -2455.4206, -10260.005, -1.0, NO_YAW, 1.046456}}}};
-  // The start of a window inside the first pause, a twentieth of the way through it, at a tenth of a second.
-  const auto insideThePause = [](const std::vector<Fix>& fixes) {
+  // The index of the fix that begins the first pause.
+  const auto firstPause = [](const std::vector<Fix>& fixes) {
     size_t k = 0;
     while (fixes[k + 1].time - fixes[k].time < 600.0)
       ++k;
-    return std::floor((fixes[k].time + 0.05 * (fixes[k + 1].time - fixes[k].time)) * 10.0) / 10.0;
+    return k;
   };
   for (const auto& row : rows)
-    for (const double start : {0.0, 2.0, insideThePause(row.fixes)})
+  {
+    // A window inside the first pause starts a twentieth of the way through it, at a tenth of a second, and ends at
+    // the track's end or at the fix that ends the pause.
+    const size_t pause = firstPause(row.fixes);
+    const double inside = std::floor(
+      (row.fixes[pause].time + 0.05 * (row.fixes[pause + 1].time - row.fixes[pause].time)) * 10.0) / 10.0;
+    const struct
     {
-      expectWindowReadBackAsDrawn({"paused", kelTest::headingTracks::pointsOf(row.fixes, 43.7, 5.9)}, start,
-        row.fixes.back().time, std::string(row.what) + " from " + std::to_string(start), settings);
-    }
+      double start, end;
+    } windows[] = {{0.0, row.fixes.back().time}, {2.0, row.fixes.back().time}, {inside, row.fixes.back().time},
+      {inside, row.fixes[pause + 1].time}};
+    for (const auto& window : windows)
+      expectWindowReadBackAsDrawn({"paused", kelTest::headingTracks::pointsOf(row.fixes, 43.7, 5.9)}, window.start,
+        window.end, std::string(row.what) + " from " + std::to_string(window.start) + " to " +
+        std::to_string(window.end), settings);
+  }
 }
 
 // A track that gives a heading and a speed at every fix, on both sides of a pause of 23 minutes, is written as the

@@ -376,7 +376,8 @@ bool LiveLoggingAdapter::dropProvisionalFile_()
   provisional_->stopLogging();
   provisional_.reset();
   std::error_code error;
-  if (!std::filesystem::remove(name, error) && error)
+  std::filesystem::remove(name, error);
+  if (error)
     ZADezuri::notify("Live Logging: the provisional file " + name + " could not be removed for the next interval " +
       "file of its name: " + error.message() + ".", ZADezuri::NOTIFY_ERROR);
   return true;
